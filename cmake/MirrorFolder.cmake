@@ -1,0 +1,13 @@
+# Makes the folder TO a copy of FROM, touching only what differs.
+file(GLOB_RECURSE copies RELATIVE ${TO} ${TO}/*)
+foreach(copy IN LISTS copies)
+  if(NOT EXISTS ${FROM}/${copy})
+    file(REMOVE ${TO}/${copy})
+  endif()
+endforeach()
+file(GLOB_RECURSE originals RELATIVE ${FROM} ${FROM}/*)
+foreach(original IN LISTS originals)
+  get_filename_component(folder ${TO}/${original} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  file(COPY_FILE ${FROM}/${original} ${TO}/${original} ONLY_IF_DIFFERENT)
+endforeach()

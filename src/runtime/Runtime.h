@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/Device.h"
+#include "runtime/Loop.h"
+#include "runtime/clip/Library.h"
+#include "runtime/display/Stage.h"
+
+namespace rt {
+
+class RasterCache;
+
+/// Everything that the runtime takes from outside.
+struct Environment {
+  const Clock& clock;
+  Platform& platform;
+  Device device;
+  /// The read-only folder with `assets/`, `textfile/` and the application descriptor.
+  std::string packageDir;
+  /// The folder that the app may write to.
+  std::string storageDir;
+  std::uint64_t randomSeed = 1;
+};
+
+/// The services under the game. One exists at a time; a process may create and destroy many in turn.
+class Runtime {
+  // First in and last out, so that every other member can reach `current()`.
+  struct Registration {
+    explicit Registration(Runtime& runtime);
+    ~Registration();
+  } registration_;
+
+ public:
+  explicit Runtime(Environment environment);
+  ~Runtime();
+
+  static Runtime& current();
+
+  /// The text of the application descriptor; empty if it cannot be read.
+  std::string applicationDescriptor() const;
+  /// Uniform in [0, 1), and the same sequence for the same seed.
+  double random();
+  RasterCache& rasters() { return *rasters_; }
+
+  /// The host reports that the app came to the front, left it, or is being closed.
+  void activate();
+  void deactivate();
+  void requestExit();
+  Signal<> onActivate, onDeactivate, onExiting;
+
+  Platform& platform;
+  const Device device;
+  const std::string packageDir;
+  const std::string storageDir;
+  Loop loop;
+  Library library;
+  Stage stage;
+
+ private:
+  std::uint64_t randomState_;
+  std::unique_ptr<RasterCache> rasters_;
+};
+
+inline Runtime& runtime() { return Runtime::current(); }
+
+}  // namespace rt

@@ -1,0 +1,18 @@
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+sources_in(SUPPORT_SOURCES tests/support)
+add_library(test_support STATIC ${SUPPORT_SOURCES})
+target_include_directories(test_support PUBLIC tests tools)
+target_link_libraries(test_support PUBLIC runtime GTest::gmock GTest::gtest)
+
+# The tests in tests/NAME become build/NAME_tests.
+function(add_tests name)
+  sources_in(sources tests/${name})
+  add_executable(${name}_tests ${sources})
+  target_link_libraries(${name}_tests PRIVATE test_support GTest::gtest_main ${ARGN})
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()
+
+add_tests(runtime)
