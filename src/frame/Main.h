@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "frame/IFScene.h"
+#include "frame/Settings.h"
+#include "runtime/display/Clip.h"
+
+namespace quonta {
+
+class BitmapDataMaster;
+class ButtonManager;
+class MyClickManager;
+class SceneController;
+
+/// The document: the root of the game's display and the owner of every long-lived service. Creating it, with
+/// `runtime.stage.content.add<Main>(settings)`, starts the app. One exists at a time; while it does, a second
+/// one stays an empty clip.
+class Main : public rt::Clip {
+  // First in and last out, so that the services can reach `getInstance()` for as long as they live.
+  struct Registration {
+    explicit Registration(Main& main);
+    ~Registration();
+    Main& owner;
+  } registration_{*this};
+
+ public:
+  static constexpr int stageWidth = 640;
+  static constexpr int stageHeight = 1120;
+  static constexpr int displayHeightMax = 1270;
+  static constexpr int appID = 164;
+
+  explicit Main(Settings config = {});
+  ~Main() override;
+
+  /// Throws `rt::Error` if there is none.
+  static Main& getInstance();
+
+  /// The visible area on the stage: `displayWidth` × `displayHeight`, centred.
+  rt::Rect displayArea() const;
+  /// A duration in whole frames, the fraction cut.
+  int frames(double seconds) const { return static_cast<int>(fps * seconds); }
+
+  const Settings settings;
+  const std::string domain = settings.domain;
+  const std::string appName = "クオンタ";
+  const std::string appPrefix = "quon";
+  const std::string push_domain = settings.push_domain;
+  const std::string push_client_id = "1";
+  const std::string push_app_id = "qz-" + appPrefix;
+  /// The version in the application descriptor; empty if there is none.
+  std::string vNo;
+  /// A developer's switch; off in every build that ships.
+  bool TEST_MODE = false;
+
+  int displayWidth = stageWidth;
+  int displayHeight = stageHeight;
+  int fps = 24;
+  /// True while the app is suspended. Only `MainShori` writes it.
+  bool chudanFlg = false;
+
+  // The services, in the order of their creation. They go in the reverse order, after the scenes.
+  std::unique_ptr<SceneController> sceneController;
+  std::unique_ptr<MyClickManager> myClickManager;
+  std::unique_ptr<BitmapDataMaster> bitmapDataMaster;
+  std::unique_ptr<ButtonManager> buttonManager;
+
+ private:
+  void listenToLifecycle();
+  void addBackdrop();
+  void createSceneController();
+  void createServices();
+  void showFirstScene();
+
+  void _onActivate();
+  /// Called once per scene change, before the transition starts.
+  void callSceneChange(SceneId maeScene, SceneId tugiScene);
+
+  rt::Subscription activated_, deactivated_, exiting_;
+};
+
+}  // namespace quonta

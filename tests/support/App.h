@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "frame/Main.h"
+#include "frame/SceneController.h"
+#include "runtime/Files.h"
+#include "runtime/Headless.h"
+
+namespace quonta::test {
+
+/// The whole game on virtual time, on the built package and a storage folder of its own. Header only, so that
+/// tests of the runtime alone need not link the game.
+class App {
+  rt::TemporaryFolder storage_;
+
+ public:
+  explicit App(rt::Device device = rt::Device::profile(rt::DeviceKind::DESKTOP), Settings settings = {})
+      : device_(std::move(device)), settings_(std::move(settings)) {
+    launch();
+  }
+  App(rt::DeviceKind kind, Settings settings = {}) : App(rt::Device::profile(kind), std::move(settings)) {}
+  ~App() { quit(); }
+
+  /// Ends the game as if killed: whatever was not saved is lost. The storage folder stays.
+  void quit() {
+    if (!headless_) return;
+    unixTime_ = headless_->clock.unixTime();
+    main_->removeFromParent();
+    main_ = nullptr;
+    headless_.reset();
+  }
+  /// Starts the game again after `quit`. No frame has run when this returns.
+  void launch() {
+    headless_ = std::make_unique<rt::Headless>(rt::programFolder(), storage_.path(), device_);
+    if (unixTime_) headless_->clock.unixStart = *unixTime_;
+    main_ = &runtime().stage.content.add<Main>(settings_);
+  }
+  void restart() {
+    quit();
+    launch();
+  }
+
+  Main& main() { return *main_; }
+  rt::Headless& headless() { return *headless_; }
+  rt::Runtime& runtime() { return headless_->runtime; }
+  rt::RecordingPlatform& platform() { return headless_->platform; }
+  const std::string& storageDir() const { return storage_.path(); }
+
+  void step(int frames = 1) { headless_->step(frames); }
+  void wait(double milliseconds) { headless_->wait(milliseconds); }
+  /// Taps the middle of the object with real pointer events, so whatever covers it gets the tap instead.
+  void tap(const rt::DisplayObject& object) { headless_->tap(object.globalBounds().center()); }
+  /// Leaves the app and comes back so many seconds later.
+  void leaveFor(int seconds) {
+    runtime().deactivate();
+    wait(seconds * 1000.0);
+    runtime().activate();
+  }
+
+  /// Runs until the scene has started and the transition clip is gone; false if that does not happen.
+  bool waitForScene(SceneId id) {
+    const SceneController& scenes = *main_->sceneController;
+    return headless_->stepUntil([&] { return scenes.getStartClass() == id && !scenes.isLoading(); }, 240);
+  }
+  /// The scene that has started; throws if there is none of that class.
+  template <class T = Scene>
+  T& scene() {
+    if (auto* found = dynamic_cast<T*>(main_->sceneController->getStartScene())) return *found;
+    throw std::runtime_error("the scene asked for is not running");
+  }
+
+ private:
+  rt::Device device_;
+  Settings settings_;
+  std::optional<std::int64_t> unixTime_;
+  std::unique_ptr<rt::Headless> headless_;
+  Main* main_ = nullptr;
+};
+
+}  // namespace quonta::test
