@@ -1,0 +1,31 @@
+#pragma once
+
+#include "screens/EasedSlide.h"
+#include "screens/pop/BasePop.h"
+
+namespace quonta {
+
+/// The stage screen's menu: back to the book, LINE, recommended apps, share and the two sound switches. Its
+/// buttons slide in from the right, and it takes input once they have arrived.
+class MenuPop : public BasePop {
+ public:
+  MenuPop();
+
+  void popOpen();
+  bool play_loop();
+
+ private:
+  enum class Button { NONE, STAGE_SELECT, LINE, OSUSUME, SHARE, BGM, SE };
+
+  void slideStep();
+  void act(Button button);
+
+  rt::Clip& stageSelectBtn_;
+  rt::Clip& bgmBtn_;
+  rt::Clip& seBtn_;
+  const rt::Point endPoint_;
+  EasedSlide slide_;
+  Button buttonFlg_ = Button::NONE;
+};
+
+}  // namespace quonta
