@@ -8,6 +8,7 @@
 #include "runtime/Loop.h"
 #include "runtime/clip/Library.h"
 #include "runtime/display/Stage.h"
+#include "runtime/sound/Mixer.h"
 
 namespace rt {
 
@@ -56,6 +57,7 @@ class Runtime {
   const std::string packageDir;
   const std::string storageDir;
   Loop loop;
+  Mixer mixer{loop, packageDir + "/assets/sound"};
   Library library;
   Stage stage;
 
