@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/SoundMaster.h"
 #include "frame/IFScene.h"
 #include "frame/Settings.h"
 #include "runtime/display/Clip.h"
@@ -63,6 +64,7 @@ class Main : public rt::Clip {
   // The services, in the order of their creation. They go in the reverse order, after the scenes.
   std::unique_ptr<SceneController> sceneController;
   std::unique_ptr<MyClickManager> myClickManager;
+  std::unique_ptr<SoundMaster> soundMaster;
   std::unique_ptr<BitmapDataMaster> bitmapDataMaster;
   std::unique_ptr<ButtonManager> buttonManager;
 
