@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "frame/PointerHandler.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Clip.h"
 
 namespace quonta {
@@ -41,6 +43,7 @@ class ButtonManager {
   static HitArea* hitAreaOf(const rt::Container& button);
 
   std::string standardSeStr_ = "SE_BUTTON";
+  std::shared_ptr<const rt::BitmapData> clearPicture_;
 };
 
 }  // namespace quonta

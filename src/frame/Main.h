@@ -76,8 +76,6 @@ class Main : public rt::Clip {
   void showFirstScene();
 
   void _onActivate();
-  /// Called once per scene change, before the transition starts.
-  void callSceneChange(SceneId maeScene, SceneId tugiScene);
 
   rt::Subscription activated_, deactivated_, exiting_;
 };

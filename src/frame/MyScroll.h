@@ -27,6 +27,7 @@ class MyScroll {
   void OrderDepth(double fraction);
   /// Limited to 0..1; 1 if there is nothing to scroll.
   double getNowPercent() const;
+  bool hasRange() const { return maxY_ > minY_; }
 
   /// Attaches a scroll bar. The knob has its origin at its centre and shares its parent with the track.
   void toUseDepthMeter(rt::Container& knob, rt::Container& track, rt::Container* upButton = nullptr,

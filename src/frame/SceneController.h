@@ -20,7 +20,8 @@ class SceneController {
   using Factory = std::function<std::shared_ptr<Scene>()>;
   using ChangeHook = std::function<void(SceneId previous, SceneId next)>;
 
-  SceneController(Main& main, ChangeHook callChangeFunction);
+  /// The hook is called once per change, before the transition starts.
+  explicit SceneController(Main& main, ChangeHook callChangeFunction = {});
 
   /// Without a factory the scene is created by its class name. A later registration replaces an earlier one.
   void registScence(SceneId id, Factory factory = {});
@@ -95,6 +96,7 @@ class SceneController {
   /// The most recently held scene is the last.
   std::vector<Slot> held_;
   rt::Weak<Scene> chudanScene_;
+  bool swapped_ = false;
   bool is_start_ = false;
 
   SettleCheck::Rule defaultRule_{0.8, 0.5};

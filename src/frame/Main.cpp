@@ -1,0 +1,113 @@
+#include "frame/Main.h"
+
+#include <algorithm>
+
+#include "frame/BitmapDataMaster.h"
+#include "frame/ButtonManager.h"
+#include "frame/MainShori.h"
+#include "frame/MyClickManager.h"
+#include "frame/SceneController.h"
+#include "runtime/Error.h"
+#include "runtime/Runtime.h"
+
+namespace quonta {
+namespace {
+
+Main* instance = nullptr;
+
+/// The first scene for as long as no title screen is registered.
+class TitlePicture : public Scene {
+ public:
+  TitlePicture() : Scene("TitlePicture") {}
+  void _start() override {}
+  void play_loop() override {}
+};
+
+}  // namespace
+
+Main::Registration::Registration(Main& main) : owner(main) {
+  if (!instance) instance = &main;
+}
+
+Main::Registration::~Registration() {
+  if (instance == &owner) instance = nullptr;
+}
+
+Main& Main::getInstance() {
+  if (!instance) throw rt::Error("Main was asked for while the game is not running");
+  return *instance;
+}
+
+// Each step may rely on all that came before it.
+Main::Main(Settings config) : settings(std::move(config)) {
+  if (instance != this) return;
+  name = "Main";
+  MainShori::_constract(*this);
+  addBackdrop();
+  listenToLifecycle();
+  createSceneController();
+  createServices();
+  showFirstScene();
+}
+
+Main::~Main() {
+  // The scenes use the services, so they go first.
+  removeChildren();
+  sceneController.reset();
+}
+
+rt::Rect Main::displayArea() const {
+  return {(stageWidth - displayWidth) / 2.0, (stageHeight - displayHeight) / 2.0,
+          static_cast<double>(displayWidth), static_cast<double>(displayHeight)};
+}
+
+void Main::addBackdrop() {
+  const rt::Rect view = rt::runtime().stage.viewArea();
+  if (Scene::AREA.inflated(0.5).contains(view)) return;
+
+  auto backdrop = std::make_shared<rt::Clip>("Backdrop");
+  backdrop->name = "backdrop";
+  rt::Clip& sky = backdrop->child("_skyMC");
+  const rt::Rect drawn = rt::runtime().library.viewBox("Backdrop");
+  sky.setScale(std::max({1.0, view.width / drawn.width, view.height / drawn.height}));
+  sky.keepSharp();
+  addChildAt(backdrop, 0);
+}
+
+void Main::listenToLifecycle() {
+  rt::Runtime& runtime = rt::runtime();
+  activated_ = runtime.onActivate.connect([this] { _onActivate(); });
+  deactivated_ = runtime.onDeactivate.connect([this] { MainShori::_chudan(*this); });
+  exiting_ = runtime.onExiting.connect([this] { MainShori::_exit(*this); });
+}
+
+void Main::createSceneController() {
+  sceneController = std::make_unique<SceneController>(*this);
+  sceneController->set_fps_ok_per(80);
+  sceneController->set_fps_ok_sec(1);
+  for (const SceneId id : {SceneId::TITLE, SceneId::SELECT, SceneId::GAME}) sceneController->registScence(id);
+  if (!rt::Library::hasClass(className(SceneId::TITLE))) {
+    sceneController->registScence(SceneId::TITLE, [] { return std::make_shared<TitlePicture>(); });
+  }
+}
+
+void Main::createServices() {
+  myClickManager = std::make_unique<MyClickManager>(0);
+  bitmapDataMaster = std::make_unique<BitmapDataMaster>();
+  buttonManager = std::make_unique<ButtonManager>();
+  buttonManager->setStandardSeStr("SE_TAP");
+}
+
+void Main::showFirstScene() {
+  // Nothing was torn down, so a short look at the frame rate will do.
+  sceneController->onetime_set_fps_ok_per(60);
+  sceneController->onetime_set_fps_ok_sec(0.1);
+  sceneController->toScene(SceneId::TITLE);
+}
+
+void Main::_onActivate() {
+  if (!chudanFlg) return;
+  MainShori::_active(*this);
+}
+
+}  // namespace quonta

@@ -1,0 +1,83 @@
+#include "frame/MainShori.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "frame/Main.h"
+#include "frame/MyClickManager.h"
+#include "frame/SceneController.h"
+#include "runtime/Runtime.h"
+
+namespace quonta::MainShori {
+namespace {
+
+std::int64_t lastAppData = 0;
+
+std::string versionNumber(std::string_view descriptor) {
+  constexpr std::string_view OPEN = "<versionNumber>";
+  const auto start = descriptor.find(OPEN);
+  if (start == std::string_view::npos) return {};
+  const std::string_view rest = descriptor.substr(start + OPEN.size());
+  const auto end = rest.substr(0, rest.find_first_of("\r\n")).rfind("</versionNumber>");
+  return end == std::string_view::npos ? std::string() : std::string(rest.substr(0, end));
+}
+
+/// The whole stage is shown, so the visible area grows along the one axis on which the screen has room.
+void measureVisibleArea(Main& main, const rt::Device& device) {
+  if (device.isWindows()) return;
+  main.displayWidth =
+      std::max(Main::stageWidth, Main::stageHeight * device.screenWidth / device.screenHeight);
+  main.displayHeight = std::clamp(Main::stageWidth * device.screenHeight / device.screenWidth,
+                                  Main::stageHeight, Main::displayHeightMax);
+}
+
+void keepAwakeOnIos(bool awake) {
+  if (rt::runtime().device.isIos()) rt::runtime().platform.setKeepAwake(awake);
+}
+
+bool awayForAtLeast(int seconds) {
+  return lastAppData != 0 && rt::runtime().loop.unixSeconds() - lastAppData >= seconds;
+}
+
+void restartAtTitle(Main& main) { main.sceneController->toScene(SceneId::TITLE); }
+
+void carryOn(Main& main) { main.sceneController->_active(); }
+
+}  // namespace
+
+void _constract(Main& main) {
+  const rt::Runtime& runtime = rt::runtime();
+  chudanSystemFlg = false;
+  main.fps = static_cast<int>(runtime.loop.frameRate());
+  keepAwakeOnIos(true);
+  main.vNo = versionNumber(runtime.applicationDescriptor());
+  measureVisibleArea(main, runtime.device);
+}
+
+void _chudan(Main& main) {
+  if (main.chudanFlg) return;
+  rt::Loop& loop = rt::runtime().loop;
+  main.chudanFlg = true;
+  keepAwakeOnIos(false);
+  main.sceneController->_chudan();
+  lastAppData = loop.unixSeconds();
+  main.myClickManager->moveTimerStopAll();
+  main.fps = static_cast<int>(loop.frameRate());
+  loop.setFrameRate(0);
+}
+
+void _active(Main& main, int _chudan_sec) {
+  if (!main.chudanFlg || chudanSystemFlg) return;
+  main.chudanFlg = false;
+  keepAwakeOnIos(true);
+  rt::runtime().loop.setFrameRate(main.fps);
+  if (awayForAtLeast(_chudan_sec)) {
+    restartAtTitle(main);
+  } else {
+    carryOn(main);
+  }
+}
+
+void _exit(Main&) { rt::runtime().platform.exit(0); }
+
+}  // namespace quonta::MainShori

@@ -1,0 +1,122 @@
+#include "frame/SceneController.h"
+
+#include <utility>
+
+#include "frame/Main.h"
+#include "frame/MyClickManager.h"
+#include "runtime/Error.h"
+#include "runtime/Runtime.h"
+
+namespace quonta {
+namespace {
+
+double now() { return rt::runtime().loop.now(); }
+
+/// A scene that fails to pause must not keep the app from saving and falling silent, nor from waking.
+void tellQuietly(Scene& scene, void (IFScene::*operation)()) {
+  try {
+    (scene.*operation)();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+SceneController::SceneController(Main& main, ChangeHook callChangeFunction)
+    : main_(main), callChangeFunction_(std::move(callChangeFunction)) {}
+
+void SceneController::registScence(SceneId id, Factory factory) {
+  factories_[id] = factory ? std::move(factory) : [id] { return rt::Library::create<Scene>(className(id)); };
+}
+
+void SceneController::toScene(SceneId id) {
+  if (target_.scene) beforeClass_ = target_.id;
+  leave(std::exchange(target_, {id}));
+  for (Slot& held : std::exchange(held_, {})) leave(std::move(held));
+  sceneChange();
+}
+
+void SceneController::leave(Slot slot) {
+  if (!slot.scene) return;
+  leaving_.push_back(slot.scene);
+  slot.scene->_remove();
+}
+
+void SceneController::sceneChange() {
+  is_start_ = false;
+  swapped_ = false;
+  if (callChangeFunction_) callChangeFunction_(beforeClass_, target_.id);
+
+  const SettleCheck::Rule rule{onetimeRule_.ratio > 0 ? onetimeRule_.ratio : defaultRule_.ratio,
+                               onetimeRule_.seconds > 0 ? onetimeRule_.seconds : defaultRule_.seconds};
+  settle_.start(rule, main_.fps, now());
+  if (!frames_.active()) frames_ = rt::runtime().loop.enterFrame.connect([this] { fpsCheck(); });
+
+  main_.addChild(loading);
+  loading->begin(false);
+}
+
+void SceneController::fpsCheck() {
+  if (main_.chudanFlg) return;
+  settle_.countFrame(now());
+  // The clip may be past its swap frame, if the app was suspended in the middle of that very frame.
+  if (loading->currentFrame() < Loading::SWAP_FRAME) return;
+  if (!swapped_) swapScenes();
+  if (!settle_.passed()) {
+    settle_.test(now());
+    return;
+  }
+  finishChange();
+}
+
+void SceneController::swapScenes() {
+  swapped_ = true;
+  for (const auto& scene : std::exchange(leaving_, {})) deleteIFScene(*scene);
+  for (const Slot& held : held_) held.scene->removeFromParent();
+  targetSceneCreate();
+  main_.raise(*loading);
+  loading->gotoAndStop(Loading::HOLD_FRAME);
+}
+
+void SceneController::deleteIFScene(Scene& scene) {
+  scene._delete();
+  main_.myClickManager->removeEventListenerAll(scene);
+  scene.removeFromParent();
+}
+
+void SceneController::targetSceneCreate() {
+  const std::string name(className(target_.id));
+  if (!target_.scene && factories_.contains(target_.id)) target_.scene = factories_[target_.id]();
+  if (!target_.scene) throw rt::Error("★ERROR:" + name + "はシーンコントローラーに登録されていません！！");
+  target_.scene->name = name;
+  main_.addChild(target_.scene);
+}
+
+void SceneController::finishChange() {
+  loading->play();
+  frames_.cancel();
+  onetimeRule_ = {};
+  is_start_ = true;
+  // Last, because a scene may begin the next change from here.
+  if (std::exchange(target_.started, true)) {
+    target_.scene->_fukki();
+  } else {
+    target_.scene->_start();
+  }
+}
+
+void SceneController::_chudan() {
+  chudanScene_.reset();
+  if (Scene* scene = getStartScene()) {
+    chudanScene_ = *scene;
+    tellQuietly(*scene, &IFScene::_chudan);
+  }
+}
+
+void SceneController::_active() {
+  settle_.resume(now());
+  Scene* scene = getStartScene();
+  if (scene && scene == chudanScene_.get()) tellQuietly(*scene, &IFScene::_active);
+}
+
+}  // namespace quonta
