@@ -42,6 +42,7 @@ class ButtonManager::HitArea : public rt::Clip {
     showAt(1);
     pressDuration = now() - lastPress_;
     if (action_) action_(event);
+    Main::getInstance().soundMaster->playSE(sound);
   }
 
   void rollOut() {

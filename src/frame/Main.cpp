@@ -93,6 +93,7 @@ void Main::createSceneController() {
 
 void Main::createServices() {
   myClickManager = std::make_unique<MyClickManager>(0);
+  soundMaster = std::make_unique<SoundMaster>(*this);
   bitmapDataMaster = std::make_unique<BitmapDataMaster>();
   buttonManager = std::make_unique<ButtonManager>();
   buttonManager->setStandardSeStr("SE_TAP");

@@ -35,13 +35,31 @@ void keepAwakeOnIos(bool awake) {
   if (rt::runtime().device.isIos()) rt::runtime().platform.setKeepAwake(awake);
 }
 
+void mixWithOtherAppsOnIos() {
+  if (rt::runtime().device.isIos()) rt::runtime().mixer.setAmbient(true);
+}
+
+void suspendSound(Main& main) {
+  main.soundMaster->chudanBGM();
+  main.soundMaster->chudanSEAll();
+  rt::runtime().mixer.stopAll();
+}
+
 bool awayForAtLeast(int seconds) {
   return lastAppData != 0 && rt::runtime().loop.unixSeconds() - lastAppData >= seconds;
 }
 
-void restartAtTitle(Main& main) { main.sceneController->toScene(SceneId::TITLE); }
+void restartAtTitle(Main& main) {
+  main.soundMaster->stopBGM();
+  main.soundMaster->stopSEAll();
+  main.sceneController->toScene(SceneId::TITLE);
+}
 
-void carryOn(Main& main) { main.sceneController->_active(); }
+void carryOn(Main& main) {
+  main.soundMaster->rePlayBGM();
+  main.soundMaster->rePlaySEAll();
+  main.sceneController->_active();
+}
 
 }  // namespace
 
@@ -52,6 +70,7 @@ void _constract(Main& main) {
   keepAwakeOnIos(true);
   main.vNo = versionNumber(runtime.applicationDescriptor());
   measureVisibleArea(main, runtime.device);
+  mixWithOtherAppsOnIos();
 }
 
 void _chudan(Main& main) {
@@ -59,6 +78,7 @@ void _chudan(Main& main) {
   rt::Loop& loop = rt::runtime().loop;
   main.chudanFlg = true;
   keepAwakeOnIos(false);
+  suspendSound(main);
   main.sceneController->_chudan();
   lastAppData = loop.unixSeconds();
   main.myClickManager->moveTimerStopAll();
@@ -71,6 +91,7 @@ void _active(Main& main, int _chudan_sec) {
   main.chudanFlg = false;
   keepAwakeOnIos(true);
   rt::runtime().loop.setFrameRate(main.fps);
+  mixWithOtherAppsOnIos();
   if (awayForAtLeast(_chudan_sec)) {
     restartAtTitle(main);
   } else {

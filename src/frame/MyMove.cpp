@@ -69,6 +69,7 @@ bool MyMove::stepFall() {
     next = fall_.ground;
     fall_.speed *= -BOUNCE;
     ++fall_.bounces;
+    Main::getInstance().soundMaster->playSE(fall_.soundTag + "_" + std::to_string(fall_.bounces));
   }
   const bool resting = std::exchange(coordinate, next) == next;
   return resting || fall_.bounces == BOUNCE_MAX;

@@ -54,6 +54,7 @@ void SceneController::sceneChange() {
 
   main_.addChild(loading);
   loading->begin(false);
+  main_.soundMaster->sm.no_play_del_all();
 }
 
 void SceneController::fpsCheck() {
