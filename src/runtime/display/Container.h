@@ -28,6 +28,8 @@ class Container : public DisplayObject {
 
   /// False: the container itself is the target wherever its children are hit.
   bool mouseChildren = true;
+  /// True: never a target itself. Its art counts as its parent's, as in an unnamed group of a clip file.
+  bool passive = false;
   /// If set, the container is hit exactly where this object's shape lies, even when that one is hidden.
   Weak<DisplayObject> hitArea;
 

@@ -7,6 +7,7 @@
 namespace rt {
 
 class TextLayout;
+struct StyledText;
 
 struct TextFormat {
   enum class Align { LEFT, CENTER, RIGHT };
@@ -60,11 +61,12 @@ class TextField : public DisplayObject {
 
  private:
   const TextLayout& layout() const;
+  void setContent(StyledText content);
   void invalidate();
 
   Rect box_;
   TextFormat format_;
-  std::unique_ptr<struct StyledText> content_;
+  std::unique_ptr<StyledText> content_;
   mutable std::unique_ptr<TextLayout> layout_;
   std::uint64_t stamp_ = newStamp();
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+
+#include "runtime/display/DisplayObject.h"
+#include "runtime/render/RasterCache.h"
+
+namespace rt {
+
+/// A run of still art: SVG that is measured and drawn only when first needed.
+class ArtDef {
+ public:
+  struct Markup {
+    /// The inside of an `<svg>` element, with everything it refers to.
+    std::string body;
+    bool hasFilter = false;
+  };
+
+  /// `write` can leave the filters out, which would otherwise be run just to measure.
+  ArtDef(std::string source, std::function<Markup(bool withFilters)> write);
+
+  std::uint64_t stamp() const { return stamp_; }
+  const Rect& bounds() const { return measured().bounds; }
+  /// How far blurs and shadows may reach beyond the bounds.
+  double margin() const { return measured().margin; }
+
+  /// Drawn under a matrix without translation, through the runtime's cache.
+  std::shared_ptr<const Raster> raster(const Matrix& scale) const;
+  bool covers(Point point) const;
+
+ private:
+  struct Measures {
+    Rect bounds;
+    double margin = 0;
+  };
+
+  const Measures& measured() const;
+  Raster rasterise(Matrix scale) const;
+
+  std::string source_;
+  std::function<Markup(bool)> write_;
+  std::uint64_t stamp_ = newStamp();
+  mutable std::optional<Measures> measures_;
+};
+
+class Art : public DisplayObject {
+ public:
+  explicit Art(std::shared_ptr<const ArtDef> definition) : definition_(std::move(definition)) {}
+
+  Rect boundsUnder(const Matrix& transform) const override { return transform.apply(definition_->bounds()); }
+  bool shapeContains(Point local) const override { return definition_->covers(local); }
+  std::uint64_t contentStamp() const override { return definition_->bounds().empty() ? 0 : definition_->stamp(); }
+  double paintMargin() const override { return definition_->margin(); }
+  Rect opaqueArea(const PaintState& state) const override;
+  void paint(Canvas& canvas, const PaintState& state) const override;
+
+ private:
+  std::shared_ptr<const Raster> rasterFor(const PaintState& state) const;
+
+  std::shared_ptr<const ArtDef> definition_;
+};
+
+}  // namespace rt

@@ -1,0 +1,77 @@
+#include "runtime/clip/Library.h"
+
+#include <cmath>
+
+#include "runtime/Error.h"
+#include "runtime/clip/ClipReader.h"
+#include "runtime/clip/Words.h"
+
+namespace rt {
+
+namespace {
+
+/// A function, so that it exists before the first registration at start-up.
+std::map<std::string, Library::Factory, std::less<>>& classes() {
+  static std::map<std::string, Library::Factory, std::less<>> registered;
+  return registered;
+}
+
+}  // namespace
+
+struct Library::Contents {
+  explicit Contents(const std::string& folder) : files(folder) {}
+
+  SvgFiles files;
+  ClipReader reader{files};
+  std::map<std::string, std::shared_ptr<const ClipDef>, std::less<>> definitions;
+};
+
+Library::Library(const std::string& folder) : contents_(std::make_unique<Contents>(folder)) {}
+
+Library::~Library() = default;
+
+bool Library::has(std::string_view name) const { return contents_->files.paths().contains(name); }
+
+std::vector<std::string> Library::names() const {
+  std::vector<std::string> all;
+  for (const auto& [name, path] : contents_->files.paths()) all.push_back(name);
+  return all;
+}
+
+std::string Library::pathOf(std::string_view name) const {
+  return has(name) ? contents_->files.paths().find(name)->second : "";
+}
+
+std::shared_ptr<const ClipDef> Library::definition(std::string_view name) {
+  auto& definitions = contents_->definitions;
+  if (const auto known = definitions.find(name); known != definitions.end()) return known->second;
+  return definitions.emplace(name, contents_->reader.read(name)).first->second;
+}
+
+Rect Library::viewBox(std::string_view name) {
+  const auto box = toNumbers(contents_->files.root(name).attribute("viewBox").value());
+  if (box.size() != 4) throw Error(std::string(name) + ".svg: the viewBox is missing");
+  return {box[0], box[1], box[2], box[3]};
+}
+
+std::shared_ptr<BitmapData> Library::picture(std::string_view name) {
+  if (!has(name)) return nullptr;
+  const Rect box = viewBox(name);
+  const auto paint = [box, clip = definition(name)](BitmapData& picture) {
+    picture.draw(Clip(clip), Matrix::translation(-box.x, -box.y));
+  };
+  return BitmapData::lazy(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)), paint);
+}
+
+void Library::registerClass(std::string className, Factory factory) {
+  classes()[std::move(className)] = std::move(factory);
+}
+
+bool Library::hasClass(std::string_view className) { return classes().contains(className); }
+
+std::shared_ptr<Clip> Library::createClip(std::string_view className) {
+  const auto found = classes().find(className);
+  return found == classes().end() ? nullptr : found->second();
+}
+
+}  // namespace rt

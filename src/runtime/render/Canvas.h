@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+
+#include "runtime/display/Outline.h"
+#include "runtime/render/Image.h"
+
+struct _cairo;
+
+namespace rt {
+
+/// The seam to the drawing library. Every operation takes its own matrix into the canvas's pixels.
+class Canvas {
+ public:
+  explicit Canvas(Image& image);
+  /// Draws into memory laid out like an `Image`'s, with `stride` bytes from row to row.
+  Canvas(void* pixels, int width, int height, int stride);
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  ~Canvas();
+
+  const Rect& area() const { return area_; }
+
+  void fill(const Outline& outline, const Matrix& matrix, Rgb color, double alpha = 1);
+  void stroke(const Outline& outline, const Matrix& matrix, double thickness, Rgb color, double alpha = 1);
+  /// An image that is neither scaled nor turned snaps to whole pixels, which is several times faster.
+  void drawImage(const Image& image, const Matrix& matrix, double alpha = 1, bool smooth = true);
+  /// Where `drawImage` would snap the image's corner to; nothing if it would resample.
+  static std::optional<Point> snapped(const Matrix& matrix);
+
+  /// Limits drawing to an outline while it lives. Upright rectangles snap to whole pixels.
+  class Clipped {
+   public:
+    Clipped(Canvas& canvas, const Outline& outline, const Matrix& matrix = {});
+    Clipped(const Clipped&) = delete;
+    Clipped& operator=(const Clipped&) = delete;
+    ~Clipped();
+
+   private:
+    Canvas& canvas_;
+  };
+
+  /// What is drawn between these two is faded and tinted as one picture. Clip first: a layer costs its area.
+  void beginLayer();
+  void endLayer(double alpha, const ColorTransform& color);
+
+  /// For the runtime's own text, SVG and web drawing.
+  _cairo* cairo() { return cairo_; }
+
+ private:
+  void trace(const Outline& outline, const Matrix& matrix);
+
+  Rect area_;
+  _cairo* cairo_;
+};
+
+}  // namespace rt

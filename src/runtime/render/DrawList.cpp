@@ -1,0 +1,142 @@
+#include "runtime/render/DrawList.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+#include "runtime/display/Container.h"
+
+namespace rt {
+
+namespace {
+
+/// Less than half a level of 255 cannot be seen.
+constexpr double INVISIBLE = 0.002;
+/// Snapping and antialiasing reach this many pixels beyond an object's bounds.
+constexpr double EDGE_PIXELS = 2;
+
+std::uint64_t mixed(std::uint64_t hash, std::initializer_list<double> values) {
+  for (const double value : values) {
+    hash = (std::rotl(hash, 23) ^ std::bit_cast<std::uint64_t>(value)) * 0x9e3779b97f4a7c15;
+    hash ^= hash >> 29;
+  }
+  return hash;
+}
+
+/// The object's mask and clip outline, in canvas pixels.
+std::vector<Outline> clipsOf(const DisplayObject& object, const Matrix& matrix) {
+  std::vector<Outline> clips;
+  if (object.clipOutline) clips.push_back(Outline().append(*object.clipOutline, matrix));
+  if (const auto mask = object.maskOutline()) clips.push_back(Outline().append(*mask, matrix));
+  return clips;
+}
+
+/// Whether a clip takes nothing away from the area.
+bool letsThrough(const Outline& clip, const Rect& area) {
+  const Rect bounds = clip.bounds();
+  const auto onCorner = [&](Point p) {
+    return (p.x == bounds.x || p.x == bounds.right()) && (p.y == bounds.y || p.y == bounds.bottom());
+  };
+  return clip.contours().size() == 1 && clip.contours().front().points.size() == 4 &&
+         std::ranges::all_of(clip.contours().front().points, onCorner) && bounds.inflated(0.49).contains(area);
+}
+
+}  // namespace
+
+DrawList::DrawList(const DisplayObject& root, const Matrix& matrix, const Rect& area) {
+  addContent(root, {{matrix, matrix.linear()}, area});
+}
+
+void DrawList::add(const DisplayObject& object, Context context) {
+  const double alpha = std::min(object.alpha * object.pose.alpha, 1.0);
+  if (!object.visible || !object.onFrame || object.isMask() || alpha < INVISIBLE) return;
+  context.state.matrix = context.state.matrix * object.matrix();
+  context.state.rest = context.state.rest * object.restMatrix();
+  if (!context.state.matrix.invertible()) return;
+
+  const ColorTransform& color = object.colorTransform;
+  auto clips = clipsOf(object, context.state.matrix);
+  if (clips.empty() && alpha == 1 && color == ColorTransform{}) return addContent(object, context);
+
+  context.signature = mixed(context.signature, {alpha, color.redMultiplier, color.greenMultiplier, color.blueMultiplier,
+                                                color.redOffset, color.greenOffset, color.blueOffset});
+  for (const Outline& clip : clips) {
+    context.area = context.area.intersection(clip.bounds().roundedOut());
+    for (const auto& contour : clip.contours()) {
+      for (const Point point : contour.points) context.signature = mixed(context.signature, {point.x, point.y});
+    }
+  }
+  const std::size_t index = nodes_.size();
+  nodes_.push_back({.state = {.alpha = alpha}, .clips = std::move(clips), .color = color});
+  addContent(object, context);
+  Node& effect = nodes_[index];
+  effect.end = nodes_.size();
+  for (std::size_t i = index + 1; i < effect.end; i = nodes_[i].end) effect.box = effect.box.united(nodes_[i].box);
+  // A lone leaf can fade by itself, which spares the layer.
+  if (effect.end == index + 2 && nodes_.back().leaf) nodes_.back().state.alpha = std::exchange(effect.state.alpha, 1);
+}
+
+void DrawList::addContent(const DisplayObject& object, const Context& context) {
+  if (context.area.empty()) return;
+  if (const Container* container = object.asContainer()) {
+    for (const auto& child : container->children()) add(*child, context);
+    return;
+  }
+  const std::uint64_t stamp = object.contentStamp();
+  if (stamp == 0) return;
+  const Matrix& m = context.state.matrix;
+  const Rect reach = m.apply(object.localBounds().inflated(object.paintMargin()));
+  const Rect box = reach.inflated(EDGE_PIXELS).roundedOut().intersection(context.area);
+  if (box.empty()) return;
+  nodes_.push_back({.leaf = &object, .state = context.state, .box = box, .end = nodes_.size() + 1});
+  const Matrix& rest = context.state.rest;
+  marks_.push_back({mixed(context.signature, {static_cast<double>(stamp), m.a, m.b, m.c, m.d, m.tx, m.ty, rest.a, rest.b,
+                                              box.width, box.height}),
+                    box});
+}
+
+void DrawList::paint(Canvas& canvas, const Rect& area) const { paintRange(canvas, 0, nodes_.size(), area); }
+
+bool DrawList::covers(std::size_t index, const Rect& area) const {
+  const Node& node = nodes_[index];
+  if (node.state.alpha < 1 || !node.box.contains(area)) return false;
+  if (node.leaf) return node.leaf->opaqueArea(node.state).contains(area);
+  return std::ranges::all_of(node.clips, [&](const Outline& clip) { return letsThrough(clip, area); }) &&
+         topmostCover(index + 1, node.end, area) != node.end;
+}
+
+/// The topmost node of the range that hides all of the area; `end` if none does.
+std::size_t DrawList::topmostCover(std::size_t begin, std::size_t end, const Rect& area) const {
+  std::vector<std::size_t> siblings;
+  for (std::size_t i = begin; i < end; i = nodes_[i].end) siblings.push_back(i);
+  const auto cover = std::find_if(siblings.rbegin(), siblings.rend(), [&](std::size_t i) { return covers(i, area); });
+  return cover == siblings.rend() ? end : *cover;
+}
+
+void DrawList::paintRange(Canvas& canvas, std::size_t begin, std::size_t end, const Rect& area) const {
+  const std::size_t cover = topmostCover(begin, end, area);
+  for (std::size_t i = cover == end ? begin : cover; i < end; i = nodes_[i].end) {
+    const Node& node = nodes_[i];
+    if (!node.box.intersects(area)) continue;
+    if (node.leaf) {
+      node.leaf->paint(canvas, node.state);
+    } else {
+      paintEffect(canvas, i, 0, area.intersection(node.box));
+    }
+  }
+}
+
+void DrawList::paintEffect(Canvas& canvas, std::size_t index, std::size_t clip, const Rect& area) const {
+  const Node& effect = nodes_[index];
+  if (clip < effect.clips.size()) {
+    const Canvas::Clipped inside(canvas, effect.clips[clip]);
+    return paintEffect(canvas, index, clip + 1, area);
+  }
+  if (effect.state.alpha == 1 && effect.color == ColorTransform{}) return paintRange(canvas, index + 1, effect.end, area);
+  const Canvas::Clipped inside(canvas, Outline::rectangle(area));
+  canvas.beginLayer();
+  paintRange(canvas, index + 1, effect.end, area);
+  canvas.endLayer(effect.state.alpha, effect.color);
+}
+
+}  // namespace rt
