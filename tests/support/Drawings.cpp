@@ -1,0 +1,20 @@
+#include "support/Drawings.h"
+
+namespace test {
+
+namespace {
+
+const std::string& filled(const rt::TemporaryFolder& package, const Drawings::Files& files) {
+  for (const auto& [name, inside] : files) {
+    rt::writeFile(package.path() + "/assets/" + name + ".svg",
+                  inside.starts_with("<svg") ? inside : "<svg viewBox='0 0 100 100'>" + inside + "</svg>");
+  }
+  return package.path();
+}
+
+}  // namespace
+
+Drawings::Drawings(const Files& files, rt::Device device)
+    : headless(filled(package, files), package.path(), std::move(device)) {}
+
+}  // namespace test
