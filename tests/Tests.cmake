@@ -12,6 +12,7 @@ function(add_tests name)
   sources_in(sources tests/${name})
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE test_support GTest::gtest_main ${ARGN})
+  add_dependencies(${name}_tests package_files)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
