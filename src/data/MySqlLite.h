@@ -15,7 +15,7 @@ class OneSQL;
 ///
 ///     if (so.data["install"].toInt() == 0) { so.data["install"] = 1; so.flush(); }
 ///
-/// Nothing here throws. A failure puts up the error notice, and the game goes on in memory.
+/// A failure of the storage never throws: it puts up the error notice, and the game goes on in memory.
 class MySqlLite {
  public:
   /// Opens the app's store in the storage folder. Its error notice appears on top of `main`.

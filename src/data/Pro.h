@@ -90,7 +90,9 @@ class Pro {
   SaveValue& saved(const char* key) const;
   void saveLater(const char* key, int value);
   void storeArrays();
-  void applySoundSwitches() const;
+  void toggle(bool& soundSwitch, const char* key);
+  void applyBgmSwitch() const;
+  void applySeSwitch() const;
   void openNextStage();
   int countCleared(int lastStageNo) const;
   bool isUnlocked(const Unlocks& unlocks, int stageNo) const;

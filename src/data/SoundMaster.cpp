@@ -77,4 +77,14 @@ SoundMaster::SoundMaster(Main& main)
   for (const Entry& entry : MUSIC) sm.addBGM(entry.name, entry.asset(), 0, entry.plays, entry.volume);
 }
 
+void SoundMaster::muteSet() {
+  if (main.so->data["soundNg"].toInt() == 1) {
+    volOffBGM();
+    volOffSE();
+  } else {
+    volOnBGM();
+    volOnSE();
+  }
+}
+
 }  // namespace quonta

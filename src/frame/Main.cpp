@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "data/MySqlLite.h"
+#include "data/Pro.h"
+#include "data/Tables.h"
+#include "data/TextManager.h"
 #include "frame/BitmapDataMaster.h"
 #include "frame/ButtonManager.h"
 #include "frame/MainShori.h"
@@ -42,11 +46,13 @@ Main& Main::getInstance() {
 Main::Main(Settings config) : settings(std::move(config)) {
   if (instance != this) return;
   name = "Main";
+  so = MySqlLite::getLocal(*this, appPrefix);
   MainShori::_constract(*this);
   addBackdrop();
   listenToLifecycle();
   createSceneController();
   createServices();
+  loadPlayData();
   showFirstScene();
 }
 
@@ -93,10 +99,24 @@ void Main::createSceneController() {
 
 void Main::createServices() {
   myClickManager = std::make_unique<MyClickManager>(0);
+  pro = std::make_unique<Pro>(*this);
   soundMaster = std::make_unique<SoundMaster>(*this);
+  soundMaster->muteSet();
   bitmapDataMaster = std::make_unique<BitmapDataMaster>();
+  _tables = std::make_unique<Tables>();
+  textManager = std::make_unique<TextManager>();
+  textManager->addFile(SCENARIO_DATA_FILE);
+  textManager->addFile(STAGE_DATA_FILE);
   buttonManager = std::make_unique<ButtonManager>();
   buttonManager->setStandardSeStr("SE_TAP");
+}
+
+void Main::loadPlayData() {
+  if (so->data["install"].toInt() == 0) {
+    so->data["useMovieInter"] = 1;
+    so->flush();
+  }
+  pro->createPlayData();
 }
 
 void Main::showFirstScene() {

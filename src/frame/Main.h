@@ -13,7 +13,11 @@ namespace quonta {
 class BitmapDataMaster;
 class ButtonManager;
 class MyClickManager;
+class MySqlLite;
+class Pro;
 class SceneController;
+class Tables;
+class TextManager;
 
 /// The document: the root of the game's display and the owner of every long-lived service. Creating it, with
 /// `runtime.stage.content.add<Main>(settings)`, starts the app. One exists at a time; while it does, a second
@@ -52,8 +56,8 @@ class Main : public rt::Clip {
   const std::string push_app_id = "qz-" + appPrefix;
   /// The version in the application descriptor; empty if there is none.
   std::string vNo;
-  /// A developer's switch; off in every build that ships.
-  bool TEST_MODE = false;
+  /// A developer's switch: 1 to 4 begin a new save part-way (see Pro.cpp). 0 in every build that ships.
+  int TEST_MODE = 0;
 
   int displayWidth = stageWidth;
   int displayHeight = stageHeight;
@@ -62,10 +66,14 @@ class Main : public rt::Clip {
   bool chudanFlg = false;
 
   // The services, in the order of their creation. They go in the reverse order, after the scenes.
+  std::unique_ptr<MySqlLite> so;
   std::unique_ptr<SceneController> sceneController;
   std::unique_ptr<MyClickManager> myClickManager;
+  std::unique_ptr<Pro> pro;
   std::unique_ptr<SoundMaster> soundMaster;
   std::unique_ptr<BitmapDataMaster> bitmapDataMaster;
+  std::unique_ptr<Tables> _tables;
+  std::unique_ptr<TextManager> textManager;
   std::unique_ptr<ButtonManager> buttonManager;
 
  private:
@@ -73,6 +81,7 @@ class Main : public rt::Clip {
   void addBackdrop();
   void createSceneController();
   void createServices();
+  void loadPlayData();
   void showFirstScene();
 
   void _onActivate();

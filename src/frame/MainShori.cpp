@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "data/MySqlLite.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "frame/SceneController.h"
@@ -10,8 +11,6 @@
 
 namespace quonta::MainShori {
 namespace {
-
-std::int64_t lastAppData = 0;
 
 std::string versionNumber(std::string_view descriptor) {
   constexpr std::string_view OPEN = "<versionNumber>";
@@ -45,7 +44,8 @@ void suspendSound(Main& main) {
   rt::runtime().mixer.stopAll();
 }
 
-bool awayForAtLeast(int seconds) {
+bool awayForAtLeast(Main& main, int seconds) {
+  const std::int64_t lastAppData = main.so->data["lastAppData"].toInt64();
   return lastAppData != 0 && rt::runtime().loop.unixSeconds() - lastAppData >= seconds;
 }
 
@@ -80,7 +80,8 @@ void _chudan(Main& main) {
   keepAwakeOnIos(false);
   suspendSound(main);
   main.sceneController->_chudan();
-  lastAppData = loop.unixSeconds();
+  main.so->data["lastAppData"] = loop.unixSeconds();
+  main.so->flush();
   main.myClickManager->moveTimerStopAll();
   main.fps = static_cast<int>(loop.frameRate());
   loop.setFrameRate(0);
@@ -92,7 +93,7 @@ void _active(Main& main, int _chudan_sec) {
   keepAwakeOnIos(true);
   rt::runtime().loop.setFrameRate(main.fps);
   mixWithOtherAppsOnIos();
-  if (awayForAtLeast(_chudan_sec)) {
+  if (awayForAtLeast(main, _chudan_sec)) {
     restartAtTitle(main);
   } else {
     carryOn(main);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/MySqlLite.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "runtime/Error.h"
@@ -75,6 +76,7 @@ void SceneController::swapScenes() {
   for (const auto& scene : std::exchange(leaving_, {})) deleteIFScene(*scene);
   for (const Slot& held : held_) held.scene->removeFromParent();
   targetSceneCreate();
+  main_.so->backupEXE();
   main_.raise(*loading);
   loading->gotoAndStop(Loading::HOLD_FRAME);
 }
@@ -104,6 +106,14 @@ void SceneController::finishChange() {
   } else {
     target_.scene->_start();
   }
+}
+
+void SceneController::push_display() {
+  SaveValue& pushFlg = main_.so->data["pushFlg"];
+  if (rt::runtime().device.isAndroid() || pushFlg.toInt() != 0) return;
+  pushFlg = 1;
+  main_.so->flush();
+  ++pushCnt;
 }
 
 void SceneController::_chudan() {

@@ -37,6 +37,11 @@ class SceneController {
   /// until it is covered. A call during a change starts the change over.
   void toScene(SceneId id);
 
+  /// Asks for permission to send notifications: once per install, and never on Android.
+  void push_display();
+  /// Push prompts whose system dialog no resume has accounted for yet.
+  int pushCnt = 0;
+
   /// Suspension and resumption, passed on to the current scene if it has started.
   void _chudan();
   void _active();

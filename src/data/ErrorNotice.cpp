@@ -1,0 +1,68 @@
+#include "data/ErrorNotice.h"
+
+#include "frame/Main.h"
+#include "runtime/Runtime.h"
+#include "runtime/display/TextField.h"
+
+namespace quonta {
+namespace {
+
+constexpr rt::Rect DESIGN = rt::Stage::DESIGN_AREA;
+constexpr double BUTTON_GAP = 20;
+constexpr int BUTTON_UP = 1, BUTTON_DOWN = 2;
+
+}  // namespace
+
+void ErrorNotice::show(Main& main, Notice notice) {
+  if (auto* earlier = main.find(NAME)) earlier->removeFromParent();
+  main.add<ErrorNotice>(main, std::move(notice));
+}
+
+ErrorNotice::ErrorNotice(Main& main, Notice notice)
+    : Clip("ErrorNotice"), main_(main), action_(std::move(notice.action)) {
+  name = NAME;
+  cover(main.displayWidth, main.displayHeight);
+
+  rt::TextField& message = field("_messageTxt");
+  message.autoSize = true;
+  message.setHtmlText(notice.message);
+
+  rt::Clip& button = child("_errBtn");
+  button.visible = !notice.buttonText.empty();
+  button.y = message.getBounds(*this).bottom() + BUTTON_GAP;
+  button.field("_labelTxt").setHtmlText(notice.buttonText);
+  wireButton(button);
+
+  // After the frame's listeners, some of which raise layers of their own.
+  frame_ = rt::runtime().loop.frameEnd.connect([this] { play_loop(); });
+}
+
+void ErrorNotice::cover(double width, double height) {
+  setPosition({(DESIGN.width - width) / 2, (DESIGN.height - height) / 2});
+  rt::Clip& paper = child("_paperMC");
+  paper.scaleX = width / DESIGN.width;
+  paper.scaleY = height / DESIGN.height;
+  paper.keepSharp();
+  child("_emblemMC").setPosition({width / 2, height});
+}
+
+void ErrorNotice::wireButton(rt::Clip& button) {
+  const auto setPressed = [this, &button](bool pressed) {
+    pressed_ = pressed;
+    button.gotoAndStop(pressed ? BUTTON_DOWN : BUTTON_UP);
+  };
+  button.mouseChildren = false;
+  press_ = button.onPress.connect([=](const rt::PointerEvent&) { setPressed(true); });
+  rollOut_ = button.onRollOut.connect([=](const rt::PointerEvent&) { setPressed(false); });
+  release_ = button.onRelease.connect([=, this](const rt::PointerEvent&) {
+    const bool tapped = pressed_;
+    setPressed(false);
+    if (tapped && action_) action_();
+  });
+}
+
+void ErrorNotice::play_loop() {
+  if (parent() && !main_.chudanFlg) parent()->raise(*this);
+}
+
+}  // namespace quonta
