@@ -4,6 +4,7 @@
 
 #include "data/MySqlLite.h"
 #include "data/Pro.h"
+#include "data/SoundDG.h"
 #include "data/Tables.h"
 #include "data/TextManager.h"
 #include "frame/BitmapDataMaster.h"
@@ -101,7 +102,7 @@ void Main::createServices() {
   myClickManager = std::make_unique<MyClickManager>(0);
   pro = std::make_unique<Pro>(*this);
   soundMaster = std::make_unique<SoundMaster>(*this);
-  soundMaster->muteSet();
+  SoundDG::regist();
   bitmapDataMaster = std::make_unique<BitmapDataMaster>();
   _tables = std::make_unique<Tables>();
   textManager = std::make_unique<TextManager>();
