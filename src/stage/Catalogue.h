@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ enum class Layer {
 
 /// The name of the placed child that holds the layer, such as "_nekoOsuwariMC".
 std::string_view childName(Layer layer);
+/// The names of the tap area and the speech bubble of customer 1 or 2: together, their tap mark.
+std::string hitAreaName(int customer);
+std::string bubbleName(int customer);
 
 class LayerSet {
  public:
@@ -65,6 +69,8 @@ struct ViewSpec {
   std::string clipName() const { return "STAGE_" + std::string(tag); }
   /// Every layer that the view binds.
   LayerSet layers() const;
+  /// The layer that a customer exit takes away; none if nobody leaves this stage.
+  std::optional<Layer> leavingCustomer() const;
   /// Every placed child that the view's file must hold: layers, tap marks, zones and effects.
   std::vector<std::string> requiredChildren() const;
 };

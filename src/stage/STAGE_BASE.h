@@ -4,8 +4,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "runtime/display/Clip.h"
+#include "runtime/clip/Library.h"
 #include "stage/Catalogue.h"
 
 namespace quonta {
@@ -25,7 +26,7 @@ class STAGE_BASE : public rt::Clip {
   enum class Exit { IDLE, RUNNING, FINISHED };
   enum class ClearSignal { NONE, RAISED, TAKEN };
 
-  explicit STAGE_BASE(const stage::ViewSpec& spec);
+  STAGE_BASE(const stage::ViewSpec& spec, rt::Library& library);
 
   /// The talk that the player asked of customer 1 or 2, such as "talk_1_2". The owner empties them.
   std::string changeStep1Tag, changeStep2Tag;
@@ -92,7 +93,9 @@ class STAGE_BASE : public rt::Clip {
   void showTapMarks(bool shown);
   void allMCVisibleFalse();
   void tickExit();
-  bool tickCatFade();
+  void finishLeaving();
+  void beginCatFade();
+  void tickCatFade();
 
   const stage::ViewSpec& spec_;
   std::array<Customer, 2> customers_;
@@ -100,7 +103,7 @@ class STAGE_BASE : public rt::Clip {
   Exit kyakuExitFlg = Exit::IDLE;
   ExitPhase kyakuExitStat = ExitPhase::LEAVING;
   int kyakuExitCnt = 0;
-  /// The customer, and then the box if the view has one.
+  /// The customer, and then the box if the view has one; empty if nobody leaves.
   std::vector<stage::Layer> leavers_;
 };
 
