@@ -18,6 +18,8 @@ struct Device {
 
   /// A typical device of the kind. A size of 0 is that device's own; the desktop's is always the stage's.
   static Device profile(DeviceKind kind, int screenWidth = 0, int screenHeight = 0);
+  /// The same from a command line: "desktop", "ios" or "android", and "WxH" or nothing. Throws `Error`.
+  static Device parse(const std::string& kind, const std::string& screen = "");
 
   bool isAndroid() const { return manufacturer.find("Android") != std::string::npos; }
   bool isIos() const { return manufacturer.find("iOS") != std::string::npos; }

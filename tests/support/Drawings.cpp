@@ -4,7 +4,7 @@ namespace test {
 
 namespace {
 
-const std::string& filled(const rt::TemporaryFolder& package, const Drawings::Files& files) {
+const std::string& filled(const rt::TemporaryFolder& package, Drawings::Files files) {
   for (const auto& [name, inside] : files) {
     rt::writeFile(package.path() + "/assets/" + name + ".svg",
                   inside.starts_with("<svg") ? inside : "<svg viewBox='0 0 100 100'>" + inside + "</svg>");
@@ -14,7 +14,7 @@ const std::string& filled(const rt::TemporaryFolder& package, const Drawings::Fi
 
 }  // namespace
 
-Drawings::Drawings(const Files& files, rt::Device device)
+Drawings::Drawings(Files files, rt::Device device)
     : headless(filled(package, files), package.path(), std::move(device)) {}
 
 }  // namespace test

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <initializer_list>
 #include <string>
 
 #include "runtime/Files.h"
@@ -12,9 +12,9 @@ namespace test {
 /// the `<svg>` element. Text that begins with "<svg" is taken as the whole file.
 class Drawings {
  public:
-  using Files = std::map<std::string, std::string>;
+  using Files = std::initializer_list<std::pair<const char*, std::string>>;
 
-  explicit Drawings(const Files& files = {},
+  explicit Drawings(Files files = {},
                     rt::Device device = rt::Device::profile(rt::DeviceKind::DESKTOP));
 
   /// Puts a new clip of that name on the stage.

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "runtime/Error.h"
+#include "support/Drawings.h"
+
+namespace {
+
+using test::Drawings;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+void expectNear(const rt::Rect& actual, const rt::Rect& expected) {
+  EXPECT_TRUE(actual.inflated(0.6).contains(expected) && expected.inflated(0.6).contains(actual))
+      << actual.x << ' ' << actual.y << ' ' << actual.width << ' ' << actual.height;
+}
+
+TEST(Clip, NamedChildrenTakeTheirOriginAndStyleFromTheGroupsAroundThem) {
+  Drawings world({{"A", R"svg(<g transform="translate(100 50)" fill="#f00">
+      <g data-name="_lid" transform="translate(10 0) scale(2)"><rect x="-5" y="-5" width="10" height="10"/></g>
+      <rect data-name="_spare" display="none" x="40" width="10" height="10"/></g>)svg"}});
+  rt::Clip& clip = world.show("A");
+  EXPECT_EQ(clip.child("_lid").position(), (rt::Point{110, 50}));
+  EXPECT_NEAR(clip.child("_lid").width(), 20, 0.1);
+  EXPECT_EQ(world.colorAt(102, 42), 0xff0000u);
+  EXPECT_NE(world.colorAt(145, 55), 0xff0000u);
+  expectNear(clip.localBounds(), {100, 40, 50, 20});
+}
+
+TEST(Clip, BorrowsShapesGradientsAndStructureWithoutMixingUpIds) {
+  Drawings world({
+      {"kit/materials", R"(<linearGradient id="paint"><stop stop-color="#0f0"/></linearGradient>
+          <g id="key"><rect data-frame="1" width="10" height="10" fill="#111"/>
+                      <rect data-frame="2" width="10" height="10" fill="#222"/></g>)"},
+      {"Other", R"svg(<linearGradient id="paint"><stop stop-color="#00f"/></linearGradient>
+          <rect id="tile" display="none" width="10" height="10" fill="url(#paint)"/>)svg"},
+      {"A", R"svg(<rect width="10" height="10" fill="url(#paint)"/><use href="Other.svg#tile" x="20"/>
+          <use data-name="_up" href="#key" x="40"/><use href="#key" x="60" data-set="frame 2"/>)svg"},
+  });
+  rt::Clip& clip = world.show("A");
+  EXPECT_EQ(world.colorAt(5, 5), 0x00ff00u);
+  EXPECT_EQ(world.colorAt(25, 5), 0x0000ffu);
+  EXPECT_EQ(world.colorAt(45, 5), 0x111111u);
+  EXPECT_EQ(world.colorAt(65, 5), 0x222222u);
+  EXPECT_EQ(clip.totalFrames(), 1);
+  clip.child("_up").gotoAndStop(2);
+  EXPECT_EQ(world.colorAt(45, 5), 0x222222u);
+}
+
+TEST(Clip, PlaysKeysLabelsStopsAndScriptsWithoutUndoingWhatCodeSet) {
+  Drawings world({{"kit/ui", R"(<g id="pop" data-labels="OPEN:2 END:6" data-stops="1 6" data-frames="8"/>)"},
+                  {"A", R"(<svg data-like="#pop"><g data-name="_dialog" data-frame="2-8" data-keys="2: x 40; 6: x 0"/></svg>)"}});
+  rt::Clip& clip = world.show("A");
+  rt::Clip& dialog = clip.child("_dialog");
+  rt::Container& added = clip.add<rt::Container>();
+  int ends = 0;
+  clip.addFrameScript(8, [&] { ++ends; });
+  dialog.x = 100;
+  EXPECT_FALSE(dialog.isShown());
+
+  clip.gotoAndPlay("OPEN");
+  world.headless.step(2);
+  EXPECT_EQ(clip.currentLabel(), "OPEN");
+  EXPECT_EQ(clip.currentFrameLabel(), "");
+  EXPECT_DOUBLE_EQ(dialog.localToGlobal().x, 120);
+  world.headless.step(10);
+  EXPECT_EQ(clip.currentFrameLabel(), "END");
+  clip.play();
+  world.headless.step(10);
+  EXPECT_EQ(clip.currentFrame(), 1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(added.parent(), &clip);
+  EXPECT_EQ(&clip.child("_dialog"), &dialog);
+}
+
+TEST(Clip, ZonesFollowTheirGeometry) {
+  struct Case {
+    const char* shape;
+    rt::Point inside, outside;
+  };
+  for (const auto& [shape, inside, outside] : {
+           Case{R"(circle cx="50" cy="50" r="20")", {50, 68}, {66, 66}},
+           Case{R"(polygon points="0,0 40,0 0,40")", {10, 10}, {25, 25}},
+           Case{R"(path d="m10 50a20 20 0 0140 0z")", {30, 32}, {30, 55}},
+           Case{R"(path d="M10 50A20 20 0 1 0 30 30L30 50Z")", {40, 60}, {20, 40}},
+           Case{R"(path d="M0 0h60v60H0zM20 20v20h20V20z")", {10, 30}, {30, 30}},
+           Case{R"(path d="M0 0q20 40 40 0t40 0z")", {60, -15}, {60, 10}},
+       }) {
+    Drawings world({{"A", std::string("<") + shape + R"( data-name="_zone" data-zone=""/>)"}});
+    const rt::Clip& zone = world.show("A").child("_zone");
+    EXPECT_EQ(&world.stage.targetAt(inside), &zone) << shape;
+    EXPECT_EQ(&world.stage.targetAt(outside), &world.stage) << shape;
+  }
+}
+
+TEST(Clip, EveryFaultNamesTheFileAndTheCulprit) {
+  for (const auto& [inside, culprit] : std::map<std::string, std::string>{
+           {"<g>\n<rect></g>", "A.svg:2"},
+           {R"(<use href="#nowhere"/>)", "#nowhere"},
+           {R"svg(<rect width="9" height="9" fill="url(#unpainted)"/>)svg", "#unpainted"},
+           {R"(<g id="loop"><use href="#loop"/></g>)", "borrows itself"},
+           {R"(<g id="twin"/><g id="twin"/>)", "twin"},
+           {R"(<g data-name="_lid"><g data-keys="2: wobble 3"/></g>)", "_lid: \"wobble\""},
+           {R"(<g data-name="_lid" data-set="frame 4"/>)", "_lid: frame 4"},
+           {R"(<g data-name="_lid" data-set="_hinge hide"/>)", "_hinge is missing"},
+       }) {
+    Drawings world({{"A", inside}});
+    const auto showAndDraw = [&] {
+      world.show("A");
+      world.headless.render();
+    };
+    EXPECT_THAT(showAndDraw, ThrowsMessage<rt::Error>(AllOf(HasSubstr("A.svg"), HasSubstr(culprit))));
+  }
+  Drawings empty;
+  EXPECT_THAT([&] { empty.show("Absent"); }, ThrowsMessage<rt::Error>(HasSubstr("Absent.svg")));
+  EXPECT_EQ(empty.headless.runtime.library.picture("Absent"), nullptr);
+}
+
+}  // namespace

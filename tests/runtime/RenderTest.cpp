@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/Renderer.h"
+#include "support/Drawings.h"
+
+namespace {
+
+constexpr auto SCENE = R"svg(<rect width="640" height="1120" fill="#204060"/>
+    <g data-name="_pair" transform="translate(200 200)">
+      <rect x="-40" y="-40" width="80" height="80" fill="#c86400"/>
+      <circle data-name="_dot" r="30" fill="#fff"/>
+    </g>
+    <rect data-name="_wall" x="150" y="150" width="300" height="300" fill="#0a0"/>
+    <rect data-name="_window" data-zone="" x="150" y="150" width="60" height="60"/>
+    <text data-name="_text" data-field="100 500 300 100" fill="#fff">錠前</text>)svg";
+
+struct RenderTest : testing::Test, test::Drawings {
+  RenderTest() : Drawings({{"A", SCENE}, {"Picture", R"(<svg viewBox="-10 -10 20 30"><rect x="-10" y="-10" width="10" height="30" fill="#f00"/></svg>)"}}) {}
+
+  std::vector<rt::Rect> repaint() {
+    rt::Canvas canvas(screen);
+    return renderer.render(stage, canvas);
+  }
+
+  rt::Clip& scene = show("A");
+  rt::Clip& pair = scene.child("_pair");
+  rt::Clip& wall = scene.child("_wall");
+  rt::Image screen{640, 1120};
+  rt::Renderer renderer;
+};
+
+TEST_F(RenderTest, RepaintingWhatChangedGivesThePictureOfAFullRepaint) {
+  rt::Shape& line = scene.add<rt::Shape>();
+  const std::vector<std::function<void()>> changes{
+      [&] { scene.raise(pair); },
+      [&] { pair.x += 33.3; },
+      [&] { pair.alpha = 0.5; },
+      [&] { pair.rotation = 400; },
+      [&] { pair.colorTransform.redMultiplier = 0.2; },
+      [&] { wall.setMask(&scene.child("_window")); },
+      [&] { scene.child("_window").x = 100; },
+      [&] { scene.raise(wall); },
+      [&] { line.stroke(rt::Outline().moveTo({10, 10}).lineTo({300, 10}), 10, 0xffff00); },
+      [&] { scene.field("_text").setText("猫"); },
+      [&] { pair.child("_dot").visible = false; },
+      [&] { pair.setScale(0); },
+      [&] { wall.removeFromParent(); },
+  };
+  repaint();
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    changes[i]();
+    const auto dirty = repaint();
+    ASSERT_FALSE(dirty.empty()) << "change " << i;
+    EXPECT_LT(dirty.front().height, 400) << "change " << i;
+    EXPECT_TRUE(repaint().empty()) << "change " << i;
+
+    rt::Image fresh(640, 1120);
+    rt::Canvas canvas(fresh);
+    rt::Renderer().render(stage, canvas);
+    EXPECT_TRUE(std::ranges::equal(screen.pixels(), fresh.pixels())) << "change " << i;
+  }
+}
+
+TEST_F(RenderTest, AGroupFadesAndIsTintedAsOnePicture) {
+  wall.visible = false;
+  pair.colorTransform = {0.5, 0.5, 0.5, 0, 0, 100};
+  EXPECT_EQ(colorAt(165, 165), 0x643263u);
+  pair.colorTransform = {};
+  pair.alpha = 0.5;
+  EXPECT_NEAR(colorAt(200, 200) & 0xff, (0xff + 0x60) / 2, 1) << "the orange below the dot must not shine through";
+}
+
+TEST_F(RenderTest, PicturesAndSnapshotsHaveTheScreensDensity) {
+  stage.density = 3;
+  const auto picture = headless.runtime.library.picture("Picture");
+  EXPECT_EQ(picture->rect(), (rt::Rect{0, 0, 20, 30}));
+  EXPECT_EQ(picture->image()->at(29, 89), 0xffff0000u);
+  EXPECT_EQ(picture->image()->at(30, 89), 0u);
+
+  const auto copy = picture->clone();
+  wall.visible = false;
+  copy->draw(wall, rt::Matrix::translation(-145, -150));
+  EXPECT_EQ(copy->image()->at(29, 89), 0xff00aa00u);
+  EXPECT_EQ(picture->image()->at(29, 89), 0xffff0000u);
+}
+
+TEST(RasterCache, DropsTheLeastRecentlyUsedBeyondItsBudget) {
+  rt::RasterCache cache(1, 1);
+  const auto use = [&](int drawing) { cache.get(drawing, {}, [] { return rt::Raster{rt::Image(1024, 1024)}; }); };
+  for (int drawing = 2; drawing < 40; ++drawing) {
+    use(1);
+    use(drawing);
+  }
+  EXPECT_LE(cache.bytes(), 32u << 20);
+  EXPECT_TRUE(cache.any(1));
+  EXPECT_FALSE(cache.any(2));
+}
+
+TEST(TextField, MeasuresWrapsAndReadsMarkupOnlyWhenAsked) {
+  rt::TextField field({0, 0, 101, 10}, {.size = 20, .leading = 30, .wordWrap = true});
+  field.setText("あいうえお");
+  EXPECT_NEAR(field.textWidth(), 100, 0.5);
+  EXPECT_EQ(field.numLines(), 1);
+  field.setText("あいうえお。");
+  EXPECT_NEAR(field.textWidth(), 80, 0.5) << "the full stop takes a character with it into the next row";
+  field.autoSize = true;
+  EXPECT_EQ(field.height(), 60);
+
+  field.setHtmlText("<FONT COLOR=\"#FF0000\" SIZE=\"40\">あ</FONT>い<br>" + rt::TextField::escapeMarkup("<&"));
+  EXPECT_EQ(field.text(), "あい\n<&");
+  EXPECT_NEAR(field.textWidth(), 60, 0.5);
+  EXPECT_TRUE(field.fontCoversText());
+  field.setText("<br>牙");
+  EXPECT_EQ(field.text(), "<br>牙");
+  EXPECT_FALSE(field.fontCoversText());
+}
+
+}  // namespace
