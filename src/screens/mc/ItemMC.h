@@ -20,8 +20,6 @@ class ItemMC : public rt::Clip {
   const std::string& getStageTag() const { return stageTag_; }
   int getItemNo() const { return itemNo_; }
 
-  /// The picture at scale 1.
-  rt::Rect naturalBounds() const { return localBounds(); }
   /// Scales evenly so that a side of that natural length measures at most `SMALL_SIZE`.
   void shrinkSide(double naturalLength);
 

@@ -27,6 +27,8 @@ class BasePop : public rt::Clip {
 
   /// Where closed things wait, beside the stage.
   static constexpr double PARKED_X = 2000;
+  /// The size of a pressed button.
+  static constexpr double PRESS_SCALE = 0.9;
 
   virtual void closeCommon();
   /// The callback runs at the end of every closing.
