@@ -11,13 +11,15 @@ namespace {
 
 int play(const host::Options& options) {
   const host::SystemClock clock;
-  const auto settings = options.configFile.empty() ? quonta::Settings{} : quonta::Settings::load(options.configFile);
+  const auto settings =
+      options.configFile.empty() ? quonta::Settings{} : quonta::Settings::load(options.configFile);
   host::System system;
   rt::Runtime runtime({clock, system, options.device, host::System::packageDir(),
                        host::System::storageDir(options.dataDir), std::random_device{}()});
   host::Window window(runtime);
-  const host::AudioDevice audio(runtime.mixer);
   runtime.loop.dispatch([&] { runtime.stage.content.add<quonta::Main>(settings); });
+  // After the game, which chooses the audio mode that the device opens in.
+  const host::AudioDevice audio(runtime.mixer);
 
   while (!system.exitCode()) {
     runtime.loop.runDue();
