@@ -9,6 +9,8 @@ namespace {
 
 constexpr rt::Rect DESIGN = rt::Stage::DESIGN_AREA;
 constexpr double BUTTON_GAP = 20;
+// Without a button the message is short, and the cat takes up the room.
+constexpr double ROOMY_EMBLEM_SCALE = 1.4, ROOMY_EMBLEM_Y = 0.8;
 constexpr int BUTTON_UP = 1, BUTTON_DOWN = 2;
 
 }  // namespace
@@ -22,6 +24,7 @@ ErrorNotice::ErrorNotice(Main& main, Notice notice)
     : Clip("ErrorNotice"), main_(main), action_(std::move(notice.action)) {
   name = NAME;
   cover(main.displayWidth, main.displayHeight);
+  placeEmblem(notice.buttonText.empty());
 
   rt::TextField& message = field("_messageTxt");
   message.autoSize = true;
@@ -43,7 +46,13 @@ void ErrorNotice::cover(double width, double height) {
   paper.scaleX = width / DESIGN.width;
   paper.scaleY = height / DESIGN.height;
   paper.keepSharp();
-  child("_emblemMC").setPosition({width / 2, height});
+}
+
+void ErrorNotice::placeEmblem(bool roomy) {
+  rt::Clip& emblem = child("_emblemMC");
+  emblem.setPosition({main_.displayWidth / 2.0, main_.displayHeight * (roomy ? ROOMY_EMBLEM_Y : 1)});
+  emblem.setScale(roomy ? ROOMY_EMBLEM_SCALE : 1);
+  emblem.keepSharp();
 }
 
 void ErrorNotice::wireButton(rt::Clip& button) {

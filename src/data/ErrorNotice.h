@@ -20,6 +20,7 @@ class ErrorNotice : public rt::Clip {
 
  private:
   void cover(double width, double height);
+  void placeEmblem(bool roomy);
   void wireButton(rt::Clip& button);
   void play_loop();
 

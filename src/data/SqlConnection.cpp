@@ -79,7 +79,8 @@ SqlConnection& SqlConnection::operator=(SqlConnection&&) noexcept = default;
 SqlConnection::~SqlConnection() = default;
 
 void SqlConnection::verify(const fs::path& file) {
-  const std::string verdict = run("PRAGMA quick_check(1)").at(0).at(0);
+  // The quick check and more: this one also compares the keys with their index, and a save is tiny.
+  const std::string verdict = run("PRAGMA integrity_check(1)").at(0).at(0);
   if (verdict != "ok") throw SqlError(SQLITE_CORRUPT, verdict);
 
   // SQLite pads a cut-off last page with zeros, which the check above may take for data.

@@ -25,6 +25,7 @@ const Damage DAMAGES[] = {
     {"LastByteCut", [](std::string& bytes) { bytes.pop_back(); }},
     {"Zeroed", [](std::string& bytes) { bytes.assign(bytes.size(), 0); }},
     {"TablePageZeroed", [](std::string& bytes) { bytes.replace(PAGE, PAGE, PAGE, 0); }},
+    {"KeyChanged", [](std::string& bytes) { bytes.at(bytes.find("k", PAGE)) = 'j'; }},
     {"Garbage", [](std::string& bytes) { bytes.assign(5000, 'g'); }},
 };
 
