@@ -81,19 +81,22 @@ class _Cutting:
             name, _, colour = word.replace("*", ":" + self.person.accent).partition(":")
             yield name, colour or INK
 
-    def _sheet(self, shapes, colour=INK, over=""):
+    def _sheet(self, shapes, colour=INK, over="", raised=False):
         self.count += 1
         link = f"{self.name}-{self.count}"
         self.rims.append(f'<g id="{link}">{shapes}</g>')
         shade = f'<use href="#{link}" fill="url(#cloth)"/>' if colour != INK else ""
+        if shade and raised:  # A sleeve parts from a coat of the same colour by its shadow.
+            self.layers.append(f'<use href="#{link}" x="-2" y="4" fill="{INK}" opacity=".3"/>')
+            shade = shade.replace("/>", ' opacity=".55"/>')
         self.layers.append(f'<use href="#{link}" fill="{colour}"/>{shade}{over}')
 
-    def _piece(self, piece, colour=INK):
+    def _piece(self, piece, colour=INK, raised=False):
         folds = ""
         if piece.folds:
             paint, width = (f'fill="{CUT}" opacity=".6"', 3) if colour == INK else (f'fill="{INK}" opacity=".36"', 7)
             folds = f'<path {paint} d="{cuts(piece.folds, width)}"/>'
-        self._sheet("".join(f'<path d="{shape}"/>' for shape in piece.shapes), colour, folds + piece.trim)
+        self._sheet("".join(f'<path d="{shape}"/>' for shape in piece.shapes), colour, folds + piece.trim, raised)
 
     def _part(self, name, transform, colour):
         """A fixed shape from the kit; whatever in its trim has no fill takes the accent."""
@@ -149,7 +152,7 @@ class _Cutting:
         if kind == "short":
             self._piece(wardrobe.sleeve(self.s, joints, "bare"))
         self._sheet(_use(*self._hand(side)[:2]), self.wear.get("gloves", INK))
-        self._piece(wardrobe.sleeve(self.s, joints, kind), colour)
+        self._piece(wardrobe.sleeve(self.s, joints, kind), colour, raised=side == 0)
 
     def _legs(self):
         if "ghost" in self.wear:
@@ -169,7 +172,9 @@ class _Cutting:
         parts = list(self._coloured(self.person.head))
         eye = self.person.eye or self.s.pose.eye
         for name, colour in parts:
-            if not name.startswith("glasses"):
+            if name == "hair-floor":  # So much hair hangs straight, however the head is held.
+                self._part(name, f"{transform} rotate({-self.s.head_angle:.0f} -4 42)", colour)
+            elif not name.startswith("glasses"):
                 self._part(name, transform, colour)
         self._own(self.person.on_head, transform)
         shift = " translate(1 4)" if self.s.build.face == "child" else ""

@@ -27,7 +27,7 @@ DRAPES = {
     "tailcoat": Drape(1, 0, 0, 3, "cuffed", "collar lapel tails"),
     "happi": Drape(1, .22, 6, 7, "bell", "band"),
     "haori": Drape(1, .42, 10, 10, "wide", "band"),
-    "kimono": Drape(1, 1.04, -3, 4, "wide", "crossed obi"),
+    "kimono": Drape(1, 1.02, 9, 5, "wide", "crossed obi"),
     "kimono-top": Drape(1, 0, 0, 4, "wide", "crossed"),
     "robe": Drape(1, 1.03, 24, 6, "bell", "neckline"),
     "dress": Drape(1, .66, 42, 1, "short", "neckline waist"),
@@ -76,11 +76,12 @@ def _hem(s, drape):
         thick = 25 * girth + ease
         end = mix(knee, ankle, max(.12, drape.length * 2 - 1.05))
         seat = [s.back(0, ease) + 8 + thick * 1j]
-        lap = [knee + thick * (.85 - .55j), mix(hip, knee, .55) - (thick + 9) * 1j]
+        lap = [knee + thick * (.8 - .8j), mix(hip, knee, .55) - (thick + 14) * 1j]
         if knee.imag > -50 * girth:
             return [s.back(0, ease) + 20j], [Corner(s.back(0, 10).real), Corner(knee.real + thick * .7)], lap
         flare = max(drape.flare, 0) * .3
-        return seat + [Corner(knee - thick - 10 + (thick + 6) * 1j)], [Corner(end - thick - flare), Corner(end + thick + 14 + flare)], lap
+        seat.append(Corner(knee - thick - 10 + (thick + 6) * 1j))
+        return seat, [Corner(end - thick - 6 - flare), Corner(end + thick + 28 + flare)], [lap[0] + 8, lap[1]]
     rear, fore = s.back(0, ease), s.front(0, ease)
     drop = max(drape.length * s.build.leg, 10)
     if drape.length <= .2:
@@ -88,16 +89,21 @@ def _hem(s, drape):
         return [], [Corner(rear + down - drape.flare), mix(rear, fore, .5) + down + 4j, Corner(fore + down + drape.flare)], []
     y, flare, room = min(s.hip.imag + drop, -5), drape.flare * s.size, 24 * girth + ease
     low, high = s.leg_span(y)
+    low = max(low, s.hip.real - s.build.leg * .42)  # A leg flung back shows behind the hem.
     left = complex(min(rear.real - flare, low - room * .8) - s.pose.wind * drape.length, y - abs(s.pose.wind) * .4)
-    right = complex(max(fore.real + flare * .8, high + room * .8), y)
+    right = complex(max(fore.real + flare * .8, high + room * .8 + 3), y)
     low, high = s.leg_span(mix(s.hip.imag, y, .55))
     bell = max(flare - 50, 0) * .4
     behind, before = mix(rear, left, .5) + 3 - bell, mix(fore, right, .5) + bell
     count = 7 if flare > 18 else 2
     hem = [mix(left, right, i / count) + (2 + 5 * (i % 2) + (count > 2) * i * (count - i) * .4) * 1j for i in range(1, count)]
     hem = [complex(p.real, min(p.imag, 0)) for p in hem]
-    return ([complex(min(behind.real, low - room), behind.imag)], [Corner(left - 3j), *hem, Corner(right - 2j)],
-            [complex(max(before.real, high + room), before.imag)])
+    before = [complex(max(before.real, high + room), before.imag)]
+    hip, knee, _ = max(s.legs, key=lambda leg: leg[1].real)
+    if knee.real - hip.real > s.build.leg * .25 and y > knee.imag:  # A raised knee lifts the cloth.
+        over = unit(knee - hip) * -1j * (room + 8)
+        before = [knee + room + 4, knee + over, mix(hip, knee, .5) + over * 1.1]
+    return [complex(min(behind.real, low - room), behind.imag)], [Corner(left - 3j), *hem, Corner(right - 2j)], before
 
 
 def draped(s, drape):
@@ -289,6 +295,6 @@ EXTRAS = {
        for kind in ("tie", "bow-tie", "neckerchief", "muffler", "scarf", "stole", "lanyard", "sash")},
 }
 # Laid over the near arm's shoulder as well.
-WRAPS = {"shawl": lambda s: shawl(s, .42), "capelet": lambda s: shawl(s, .26)}
+WRAPS = {"shawl": lambda s: shawl(s, .32), "capelet": lambda s: shawl(s, .16)}
 # Hung behind the body.
 CAPES = {"cape": lambda s: cape(s, .34), "cloak": lambda s: cape(s, 1.02)}
