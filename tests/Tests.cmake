@@ -17,6 +17,7 @@ function(add_tests name)
 endfunction()
 
 add_tests(runtime)
+add_tests(frame game)
 add_tests(data game PkgConfig::SQLITE)
 target_compile_definitions(data_tests PRIVATE CMAKE_PROGRAM="${CMAKE_COMMAND}"
                                               JOIN_SCRIPT="${PROJECT_SOURCE_DIR}/cmake/JoinScenario.cmake")
