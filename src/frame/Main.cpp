@@ -20,14 +20,6 @@ namespace {
 
 Main* instance = nullptr;
 
-/// The first scene for as long as no title screen is registered.
-class TitlePicture : public Scene {
- public:
-  TitlePicture() : Scene("TitlePicture") {}
-  void _start() override {}
-  void play_loop() override {}
-};
-
 }  // namespace
 
 Main::Registration::Registration(Main& main) : owner(main) {
@@ -93,9 +85,6 @@ void Main::createSceneController() {
   sceneController->set_fps_ok_per(80);
   sceneController->set_fps_ok_sec(1);
   for (const SceneId id : {SceneId::TITLE, SceneId::SELECT, SceneId::GAME}) sceneController->registScence(id);
-  if (!rt::Library::hasClass(className(SceneId::TITLE))) {
-    sceneController->registScence(SceneId::TITLE, [] { return std::make_shared<TitlePicture>(); });
-  }
 }
 
 void Main::createServices() {
