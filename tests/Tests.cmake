@@ -24,3 +24,4 @@ target_compile_definitions(data_tests PRIVATE CMAKE_PROGRAM="${CMAKE_COMMAND}"
 add_tests(stage game)
 
 add_test(NAME format COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format)
+add_tests(screens game)

@@ -8,8 +8,6 @@
 namespace quonta {
 namespace {
 
-constexpr double PRESS_SCALE = 0.9;
-
 const rt::ClassRegistration<DogaPop> registration{"DogaPop"};
 
 }  // namespace
@@ -18,8 +16,10 @@ DogaPop::DogaPop() : BasePop("DogaPop"), noAdPop_(child<NoAdPop>("_noAdPop")) {
   auto& adBtn = dialogMC.child("_adBtn");
   showRewardWording(adBtn);
   showRewardWording(dialogMC.child("_setumeiMC"));
-  main.buttonManager->addEventListenerDownUp(adBtn, [this] { onAd(); }, PRESS_SCALE);
-  main.buttonManager->addEventListenerDownUp(dialogMC.child("_closeBtn"), [this] { onClose(); }, PRESS_SCALE);
+  main.buttonManager->addEventListenerDownUp(
+      adBtn, [this] { onAd(); }, PRESS_SCALE);
+  main.buttonManager->addEventListenerDownUp(
+      dialogMC.child("_closeBtn"), [this] { onClose(); }, PRESS_SCALE);
 }
 
 void DogaPop::popOpen(DogaFunction dogaCallBack, CloseFunction closeFunction) {

@@ -14,7 +14,6 @@
 namespace quonta {
 namespace {
 
-constexpr double PRESS_SCALE = 0.9;
 constexpr double SLIDE_LENGTH = 302;
 constexpr double SLIDE_FACTOR = 0.65;
 

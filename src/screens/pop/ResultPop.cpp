@@ -14,7 +14,6 @@
 namespace quonta {
 namespace {
 
-constexpr double PRESS_SCALE = 0.9;
 constexpr double MOVE_FACTOR = 0.8;
 constexpr double TAG_Y = 355;
 constexpr double TAG_SLIDE = 563;
@@ -41,7 +40,8 @@ ResultPop::ResultPop()
       headerMove_(headerMC_, MOVE_FACTOR),
       tagMove_(tagMC_, MOVE_FACTOR),
       log_(logMC_, "_log") {
-  for (const char* art : {"_headerMC", "_tagMC", "_adWakuMC"}) Tutility::toEnabled(dialogMC.child(art), false);
+  for (const char* art : {"_headerMC", "_tagMC", "_adWakuMC"})
+    Tutility::toEnabled(dialogMC.child(art), false);
   const auto latch = [this](std::string_view path, Button button) {
     main.buttonManager->addEventListenerDownUp(
         dialogMC.child(path), [this, button] { buttonFlg_ = button; }, PRESS_SCALE);
