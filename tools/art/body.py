@@ -39,6 +39,7 @@ TOGETHER = ((3, -2, 0), (-1, -7, 0))
 STRIDE = ((24, 14, -14), (-9, -35, 32))
 SEATED = ((86, -6, 0), (82, 12, 0))
 HANG, TRAIL = (-9, 12, 14, "rest"), (-3, 9, 12, "rest")
+CARRY = (22, 62, 76, "grip")
 ON_HIP = ("back", .24, -8, 52, "grip")
 POSES = {
     "stand": Pose(-1, 2, 0, HANG, (6, 24, 26, "rest"), EASY),
@@ -47,9 +48,9 @@ POSES = {
     "hold": Pose(-2, 3, 4, (-4, 84, 92, "grip"), TRAIL, EASY),
     "explain": Pose(-2, 2, -2, (6, 104, 112, "open"), TRAIL, EASY),
     "point": Pose(4, 0, -3, (74, 94, 96, "point"), ON_HIP, APART),
-    "think": Pose(-3, 8, 9, ("head", 44, 142, 186, "grip"), ("chest", .4, 6, 96, "rest"), EASY, "calm"),
+    "think": Pose(-3, 8, 9, ("head", 62, 140, 196, "grip"), ("chest", .4, 6, 96, "rest"), EASY, "calm"),
     "bow": Pose(36, 10, 6, (-4, -14, -12, "flat"), (4, -6, -6, "flat"), ((1, 2, 0), (-2, -2, 0)), "shut"),
-    "weep": Pose(3, 22, 16, ("head", 54, 112, 172, "flat"), ("head", 66, 108, 168, "flat"), TOGETHER, "tear"),
+    "weep": Pose(3, 22, 16, ("head", 58, 116, 176, "flat"), ("head", 72, 112, 178, "flat"), TOGETHER, "tear"),
     "cheer": Pose(-5, -5, -14, (108, 156, 164, "grip"), (-98, -146, -156, "-grip"), ((-5, -9, 0), (34, -34, 40)), "smile", 12),
     "wave": Pose(-2, 0, -6, (84, 164, 168, "spread"), TRAIL, EASY, "smile"),
     "laugh": Pose(-6, -8, -16, ("chest", .4, -34, 70, "flat"), ON_HIP, APART, "smile"),

@@ -75,7 +75,7 @@ class Box:
             lid, inner = (f"M{gap - far:g} {hinge - gap:g}H{far - gap:g}L{half * .95 - gap:g} {hinge - rise + gap:g}H{gap - half * .95:g}z"
                           for gap in (0, 16))
         rim, well = self._top(half, y, self.depth), self._top(half - 20, y - (self.shape != "round") * 11, self.depth - 22)
-        parts = [_fill(lid, self.cover or self.body, "ends"), _line(lid, LIGHT, 1.6, .6), _fill(inner, self.lining, "ends", "sheen"),
+        parts = [_fill(lid, self.cover or self.body, "ends"), _line(lid, LIGHT, 1.6, .6), _fill(inner, self.lining, "ends"),
                  _line(inner, self.trim, 1.6), _at(0, centre, under_lid), _fill(rim, self.body, "lit-top"),
                  _fill(well, self.lining, "ends", "fade"), _line(well, INK, 2, .5),
                  f'<ellipse cy="{y - self.depth / 3:g}" rx="{half:g}" ry="{self.depth:g}" fill="url(#glow)" opacity=".55"/>',

@@ -11,7 +11,7 @@ from functools import cache
 from pathlib import Path
 
 import wardrobe
-from body import BUILDS, POSES, Pose, Skeleton, cuts, towards, turned
+from body import BUILDS, CARRY, ON_HIP, POSES, TRAIL, Pose, Skeleton, cuts, towards, turned
 from wardrobe import CAPES, DRAPES, EXTRAS, WRAPS, Piece
 
 INK, RIM, CUT = "#130f1f", "#ffe0a0", "#d99a58"
@@ -61,7 +61,10 @@ class Person:
         """The group `name` in a pose. `changes` replace fields of the person or the pose for this drawing."""
         pose = POSES[pose] if isinstance(pose, str) else pose
         own = {key: changes.pop(key) for key in list(changes) if key in Pose._fields and key != "eye"}
-        return _Cutting(replace(self, **changes), pose._replace(**own), name).finish()
+        person = replace(self, **changes)
+        if (person.far_prop or person.in_far) and pose.far in (TRAIL, ON_HIP):  # or the body would hide it
+            pose = pose._replace(far=CARRY)
+        return _Cutting(person, pose._replace(**own), name).finish()
 
 
 class _Cutting:
@@ -187,6 +190,9 @@ class _Cutting:
         head, back = _place(s.on_head(0, 0), s.head_angle, s.build.head), _place(s.back(.7), s.tilt(.5), .3 + .7 * s.size)
         for name, colour in self._coloured(person.seat):
             self._part("seat-" + name, _place(complex(s.hip.real, 0), 0, (-s.hip.imag - 30 * s.build.girth) / 160), colour)
+        behind = person.near_prop.startswith(("umbrella", "plank"))  # These pass behind the head.
+        if behind:
+            self._prop(0)
         self._prop(1)
         self._arm(1)
         self._worn(CAPES)
@@ -196,12 +202,17 @@ class _Cutting:
         self._legs()
         self._sheet(f'<path d="{wardrobe.torso(s)}"/>' + _use("face-" + s.build.face, head))
         for name, colour in self.wear.items():
-            if name in DRAPES or name in EXTRAS:
-                self._piece(wardrobe.draped(s, DRAPES[name]) if name in DRAPES else EXTRAS[name](s), colour)
+            if name in EXTRAS:
+                self._piece(EXTRAS[name](s), colour)
+            elif name == "kimono" and {"haori", "coat", "hakama"} & set(self.wear):  # The obi is covered.
+                self._piece(wardrobe.draped(s, DRAPES[name]._replace(details="crossed")), colour)
+            elif name in DRAPES:
+                self._piece(wardrobe.draped(s, DRAPES[name]), colour)
         self._own(person.on_chest, _place(s.at(.6), s.tilt(.6), s.size))
         self._head(head)
         self._lay()
-        self._prop(0)
+        if not behind:
+            self._prop(0)
         self._lay("translate(1.5 -1)")
         self._arm(0)
         # Turning the rim about the shoulder lets it die away there, so that the arm grows out of the body.
