@@ -22,6 +22,8 @@ add_tests(data game PkgConfig::SQLITE)
 target_compile_definitions(data_tests PRIVATE CMAKE_PROGRAM="${CMAKE_COMMAND}"
                                               JOIN_SCRIPT="${PROJECT_SOURCE_DIR}/cmake/JoinScenario.cmake")
 add_tests(stage game)
+add_tests(contentcheck checks)
 
+add_test(NAME content COMMAND contentcheck)
 add_test(NAME format COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format)
 add_tests(screens game)

@@ -8,3 +8,13 @@ endfunction()
 
 add_tool(preview runtime)
 target_compile_definitions(preview PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# The checks are a library of their own, so that tests can show that each can fail.
+sources_in(CHECK_SOURCES tools/contentcheck)
+list(FILTER CHECK_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(checks STATIC ${CHECK_SOURCES})
+target_include_directories(checks PUBLIC tools)
+target_link_libraries(checks PUBLIC game PkgConfig::DRAWING)
+add_executable(contentcheck tools/contentcheck/main.cpp)
+target_link_libraries(contentcheck PRIVATE checks)
+target_compile_definitions(contentcheck PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
