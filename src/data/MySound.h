@@ -44,6 +44,7 @@ class MySound {
   void soundDelete();
 
   bool playFlg() const { return soundChannel != nullptr; }
+  bool muted() const { return offFlg; }
   bool loaded() const { return sound != nullptr; }
 
   /// Whether it holds one of the places in the effect cache. Every stop gives the place up.

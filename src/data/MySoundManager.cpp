@@ -42,7 +42,10 @@ void MySoundManager::stopBGM() {
 
 void MySoundManager::stopFadeBGM(int fadeMs) {
   if (chudanFlg) return;
-  if (auto* track = find(mySoundBGMArr, nowBGM_)) track->_stop_fade(fadeMs);
+  auto* track = find(mySoundBGMArr, nowBGM_);
+  if (!track) return;
+  // A muted fade would wait, and then silence the next scene as soon as the player switches the music on.
+  track->muted() ? dropCurrentTrack() : track->_stop_fade(fadeMs);
 }
 
 void MySoundManager::playSE(std::string_view name) {

@@ -167,17 +167,15 @@ TEST_F(MySoundManagerTest, MutedSoundsPlayOnSilentlyAndEachGroupHasItsOwnSwitch)
   EXPECT_NEAR(level(THEME, 500), 1.8, CLOSE);
 }
 
-TEST_F(MySoundManagerTest, AFadeOutWaitsWhileMuted) {
+TEST_F(MySoundManagerTest, AMutedFadeOutDoesNotSilenceTheNextScene) {
   sm.playBGM("theme");
   sm.volOffBGM();
   sm.stopFadeBGM(600);
   pass(2000);
-  EXPECT_EQ(sm.nowBGM(), "theme");
+  sm.playBGM("theme");
   sm.volOnBGM();
-  EXPECT_NEAR(level(THEME, 2000), 0.8, CLOSE);
-  EXPECT_TRUE(silent());
-  pass(600);
-  EXPECT_EQ(sm.nowBGM(), "");
+  pass(1000);
+  EXPECT_NEAR(level(THEME, 1000), 0.8, CLOSE);
 }
 
 TEST_F(MySoundManagerTest, ASuspensionKeepsPositionsAndTheFadeAndDropsCalls) {
