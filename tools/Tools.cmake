@@ -18,3 +18,13 @@ target_link_libraries(checks PUBLIC game PkgConfig::DRAWING)
 add_executable(contentcheck tools/contentcheck/main.cpp)
 target_link_libraries(contentcheck PRIVATE checks)
 target_compile_definitions(contentcheck PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# So is the player, for the tests that play the game.
+sources_in(PLAYER_SOURCES tools/walkthrough)
+list(FILTER PLAYER_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(player STATIC ${PLAYER_SOURCES})
+target_include_directories(player PUBLIC tools)
+target_link_libraries(player PUBLIC game)
+add_executable(walkthrough tools/walkthrough/main.cpp)
+target_link_libraries(walkthrough PRIVATE player)
+target_compile_definitions(walkthrough PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -3,16 +3,13 @@
 #include "frame/BitmapDataMaster.h"
 #include "frame/Main.h"
 #include "frame/Tutility.h"
-#include "runtime/clip/Library.h"
 
 namespace quonta {
-namespace {
 
-const rt::ClassRegistration<ItemMC> registration{"ItemMC"};
-
-}  // namespace
-
-ItemMC::ItemMC() : itemBmp_(add<rt::Bitmap>()) { Tutility::toEnabled(*this, false); }
+ItemMC::ItemMC() : itemBmp_(add<rt::Bitmap>()) {
+  name = "_itemMC";
+  Tutility::toEnabled(*this, false);
+}
 
 void ItemMC::setItemBmp(const std::string& stageTag, int itemNo) {
   stageTag_ = stageTag;

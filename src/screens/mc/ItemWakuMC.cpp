@@ -13,9 +13,7 @@ const rt::ClassRegistration<ItemWakuMC> registration{"ItemWakuMC"};
 
 }  // namespace
 
-ItemWakuMC::ItemWakuMC() : Clip("ItemWakuMC"), itemMC_(child<ItemMC>("_itemMC")) {
-  Tutility::toEnabled(*this, false);
-}
+ItemWakuMC::ItemWakuMC() : Clip("ItemWakuMC"), itemMC_(add<ItemMC>()) { Tutility::toEnabled(*this, false); }
 
 void ItemWakuMC::itemSet(const std::string& stageTag, int itemNo) {
   itemNo_ = itemNo;

@@ -13,8 +13,7 @@ const rt::ClassRegistration<SwipeItemMC> registration{"SwipeItemMC"};
 
 }  // namespace
 
-SwipeItemMC::SwipeItemMC() : itemMC_(add<ItemMC>()) {
-  itemMC_.name = "_itemMC";
+SwipeItemMC::SwipeItemMC() : Clip("SwipeItemMC"), itemMC_(add<ItemMC>()) {
   Tutility::toEnabled(*this, false);
 }
 

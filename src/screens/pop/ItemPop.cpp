@@ -39,7 +39,7 @@ ItemPop::ItemPop()
       itemHitAreaMC_(dialogMC.child("_itemHitAreaMC")),
       itemGetMC_(dialogMC.child("_itemGetMC")),
       itemAnimMC_(dialogMC.child("_itemAnimMC")),
-      itemMC_(itemAnimMC_.child<ItemMC>("_itemMC")) {
+      itemMC_(itemAnimMC_.child("_pictureMC").add<ItemMC>()) {
   closeBtn_.y += std::min(-main.pro->getStdY(), SA_HEIGHT_MAX);
   const auto latch = [this](Button button) { return [this, button] { buttonFlg_ = button; }; };
   main.buttonManager->addEventListenerDownUp(closeBtn_, latch(Button::CLOSE), PRESS_SCALE);
@@ -78,7 +78,8 @@ void ItemPop::showItem(const std::string& tag, int itemNo) {
     itemHitAreaMC_.setWidth(picture.width);
     itemHitAreaMC_.setHeight(picture.height);
   }
-  closeBtn_.field("_itemNameTxt").setText(main._tables->getStageItemName(main.pro->getStageSelectNo(), itemNo));
+  closeBtn_.field("_itemNameTxt")
+      .setText(main._tables->getStageItemName(main.pro->getStageSelectNo(), itemNo));
 }
 
 void ItemPop::present() {

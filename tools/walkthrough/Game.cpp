@@ -1,0 +1,40 @@
+#include "walkthrough/Game.h"
+
+#include "data/Pro.h"
+#include "frame/SceneController.h"
+#include "walkthrough/Hand.h"
+
+namespace quonta::walkthrough {
+
+Game::Game(const std::string& packageDir, const rt::Device& device)
+    : headless(packageDir, storage_.path(), device), main(headless.runtime.stage.content.add<Main>()) {
+  // The title loads the tables and the progress.
+  if (!headless.stepUntil([this] { return main.sceneController->getStartClass() == SceneId::TITLE; })) {
+    throw Failure("the title never starts");
+  }
+}
+
+Game::~Game() { main.removeFromParent(); }
+
+int Game::stageNoOf(const std::string& tag) {
+  for (int stageNo = 1; stageNo <= Pro::STAGE_MAX; ++stageNo) {
+    if (main._tables->getStageTag(stageNo) == tag) return stageNo;
+  }
+  throw Failure("no stage has the tag " + tag);
+}
+
+void Game::prepareSave(int stageNo) {
+  Pro& pro = *main.pro;
+  pro.changeStageStat(1, StageStat::STEP_CLEAR);
+  pro.tutorialEnd();
+  pro.changeStageStat(stageNo, StageStat::STEP_KAIHO_TAIKI);
+  for (int no = 1; no <= Pro::STAGE_MAX; ++no) pro.changeStageStat(no, StageStat::STEP_TAIKI);
+  pro.setSelectStageNo(stageNo);
+  if (!headless.runtime.device.isWindows()) {
+    pro.setHintKaihoFlg(stageNo);
+    pro.setAnserKaihoFlg(stageNo);
+  }
+  pro._loop();
+}
+
+}  // namespace quonta::walkthrough
