@@ -6,6 +6,7 @@
 #include "host/Options.h"
 #include "host/System.h"
 #include "host/Window.h"
+#include "host/standins/StandIns.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ int play(const host::Options& options) {
   host::System system;
   rt::Runtime runtime({clock, system, options.device, host::System::packageDir(),
                        host::System::storageDir(options.dataDir), std::random_device{}()});
+  host::installStandIns(runtime);
   host::Window window(runtime);
   runtime.loop.dispatch([&] { runtime.stage.content.add<quonta::Main>(settings); });
   // After the game, which chooses the audio mode that the device opens in.

@@ -8,6 +8,7 @@
 #include "runtime/Loop.h"
 #include "runtime/clip/Library.h"
 #include "runtime/display/Stage.h"
+#include "runtime/native/Extension.h"
 #include "runtime/sound/Mixer.h"
 
 namespace rt {
@@ -60,6 +61,7 @@ class Runtime {
   Mixer mixer{loop, packageDir + "/assets/sound"};
   Library library;
   Stage stage;
+  ExtensionHost extensions{loop};
 
  private:
   std::uint64_t randomState_;

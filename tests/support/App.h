@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "frame/Main.h"
 #include "frame/SceneController.h"
+#include "host/standins/StandIns.h"
 #include "runtime/Files.h"
 #include "runtime/Headless.h"
 
@@ -17,11 +19,17 @@ class App {
   rt::TemporaryFolder storage_;
 
  public:
-  explicit App(rt::Device device = rt::Device::profile(rt::DeviceKind::DESKTOP), Settings settings = {})
-      : device_(std::move(device)), settings_(std::move(settings)) {
+  /// Prepares the native side before each launch: `host::installStandIns`, or a function that calls it and
+  /// then scripts them. Without one a phone has no extensions at all.
+  using NativeSide = std::function<void(rt::Runtime&)>;
+
+  explicit App(rt::Device device = rt::Device::profile(rt::DeviceKind::DESKTOP), Settings settings = {},
+               NativeSide nativeSide = {})
+      : device_(std::move(device)), settings_(std::move(settings)), nativeSide_(std::move(nativeSide)) {
     launch();
   }
-  App(rt::DeviceKind kind, Settings settings = {}) : App(rt::Device::profile(kind), std::move(settings)) {}
+  App(rt::DeviceKind kind, Settings settings = {}, NativeSide nativeSide = {})
+      : App(rt::Device::profile(kind), std::move(settings), std::move(nativeSide)) {}
   ~App() { quit(); }
 
   /// Ends the game as if killed: whatever was not saved is lost. The storage folder stays.
@@ -36,6 +44,7 @@ class App {
   void launch() {
     headless_ = std::make_unique<rt::Headless>(rt::programFolder(), storage_.path(), device_);
     if (unixTime_) headless_->clock.unixStart = *unixTime_;
+    if (nativeSide_) nativeSide_(runtime());
     main_ = &runtime().stage.content.add<Main>(settings_);
   }
   void restart() {
@@ -75,6 +84,7 @@ class App {
  private:
   rt::Device device_;
   Settings settings_;
+  NativeSide nativeSide_;
   std::optional<std::int64_t> unixTime_;
   std::unique_ptr<rt::Headless> headless_;
   Main* main_ = nullptr;
