@@ -28,3 +28,6 @@ target_link_libraries(player PUBLIC game)
 add_executable(walkthrough tools/walkthrough/main.cpp)
 target_link_libraries(walkthrough PRIVATE player)
 target_compile_definitions(walkthrough PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+add_tool(benchmark player)
+target_compile_definitions(benchmark PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")

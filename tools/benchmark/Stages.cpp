@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <iostream>
+
+#include "benchmark/Measure.h"
+#include "benchmark/Scenarios.h"
+#include "data/Pro.h"
+#include "frame/SceneController.h"
+#include "walkthrough/Game.h"
+#include "walkthrough/Script.h"
+
+namespace benchmark {
+
+namespace {
+
+using namespace quonta;
+
+struct Frame {
+  double milliseconds;
+  bool inTransition;
+  std::string where;
+};
+
+/// Draws after every frame of the game and notes how long the two took together.
+class FrameLog {
+ public:
+  explicit FrameLog(walkthrough::Game& game)
+      : game_(game),
+        begin_(game.headless.runtime.loop.frameBegin.connect([this] { started_ = processAge(); })),
+        end_(game.headless.runtime.loop.frameEnd.connect([this] { finish(); })) {}
+
+  std::string stageTag;
+  std::vector<double> all;
+  /// Only those long enough to matter, so that the log does not weigh on the memory it measures.
+  std::vector<Frame> slow;
+
+ private:
+  static constexpr double SLOW_MS = 5;
+
+  void finish() {
+    game_.headless.render();
+    all.push_back(processAge() - started_);
+    if (all.back() < SLOW_MS) return;
+    const SceneController& scenes = *game_.main.sceneController;
+    const auto* stage = dynamic_cast<const GameScene*>(scenes.getStartScene());
+    const std::string step =
+        stage ? "step " + std::to_string(static_cast<int>(stage->getStageStat())) : "book";
+    slow.push_back(
+        {all.back(), scenes.isLoading(), stageTag + " " + (scenes.isLoading() ? "transition" : step)});
+  }
+
+  walkthrough::Game& game_;
+  double started_ = 0;
+  rt::Subscription begin_, end_;
+};
+
+void playRound(walkthrough::Game& game, FrameLog& log, const std::vector<std::string>& tags) {
+  walkthrough::Player player(game.headless, game.main);
+  for (int stageNo = 1; stageNo <= Pro::STAGE_MAX; ++stageNo) {
+    log.stageTag = game.main._tables->getStageTag(stageNo);
+    if (!tags.empty() && std::ranges::count(tags, log.stageTag) == 0) continue;
+    // The tutorial's walkthrough holds for its first clear only.
+    if (stageNo == 1 && !game.main.pro->getTutorialFlg()) continue;
+    if (stageNo > 1) game.prepareSave(stageNo);
+    walkthrough::playStage(player, stageNo,
+                           rt::readFile(SOURCE_DIR "/tests/walkthroughs/" + log.stageTag + ".txt").value());
+    player.leaveResult();
+  }
+}
+
+double longest(const std::vector<Frame>& frames, bool inTransition) {
+  double most = 0;
+  for (const Frame& frame : frames) {
+    if (frame.inTransition == inTransition) most = std::max(most, frame.milliseconds);
+  }
+  return most;
+}
+
+}  // namespace
+
+void measureStages(const StageRun& run) {
+  const std::string screen =
+      "_" + std::to_string(run.device.screenWidth) + "x" + std::to_string(run.device.screenHeight);
+  walkthrough::Game game(rt::programFolder(), run.device);
+  FrameLog log(game);
+  playRound(game, log, run.tags);
+  report("frame_p99_ms" + screen, percentile(log.all, 0.99));
+  report("longest_frame_ms" + screen, longest(log.slow, false));
+  report("longest_scene_build_ms" + screen, longest(log.slow, true));
+  report("peak_resident_mib" + screen, peakResidentMiB());
+
+  std::ranges::sort(log.slow, std::greater(), &Frame::milliseconds);
+  log.slow.resize(std::min<std::size_t>(log.slow.size(), run.listed));
+  for (const Frame& frame : log.slow) std::cerr << frame.milliseconds << " ms: " << frame.where << '\n';
+
+  for (int round = 2; round <= run.rounds; ++round) {
+    log.all.clear();
+    log.slow.clear();
+    playRound(game, log, run.tags);
+    report("peak_resident_mib" + screen + "_round_" + std::to_string(round), peakResidentMiB());
+  }
+}
+
+}  // namespace benchmark
