@@ -26,7 +26,9 @@ add_tests(contentcheck checks)
 
 add_test(NAME content COMMAND contentcheck)
 add_test(NAME format COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format)
-add_tests(screens game)
+add_tests(screens player)
+add_tests(hako player)
+add_tests(player player)
 
 file(GLOB WALKTHROUGHS CONFIGURE_DEPENDS tests/walkthroughs/*.txt)
 foreach(script IN LISTS WALKTHROUGHS)

@@ -60,11 +60,14 @@ std::shared_ptr<BitmapData> Library::picture(std::string_view name) {
   const auto paint = [box, clip = definition(name)](BitmapData& picture) {
     picture.draw(Clip(clip), Matrix::translation(-box.x, -box.y));
   };
-  return BitmapData::lazy(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)), paint);
+  return BitmapData::lazy(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)),
+                          paint);
 }
 
-void Library::registerClass(std::string className, Factory factory) {
-  classes()[std::move(className)] = std::move(factory);
+Library::Factory Library::registerClass(std::string className, Factory factory) {
+  auto replaced = classes().extract(className);
+  if (factory) classes().emplace(std::move(className), std::move(factory));
+  return replaced ? std::move(replaced.mapped()) : Factory{};
 }
 
 bool Library::hasClass(std::string_view className) { return classes().contains(className); }

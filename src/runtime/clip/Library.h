@@ -30,7 +30,8 @@ class Library {
   /// A new picture of the file's first frame, painted when first shown; null if there is no such file.
   std::shared_ptr<BitmapData> picture(std::string_view name);
 
-  static void registerClass(std::string className, Factory factory);
+  /// Returns the factory that this one replaces, if any. An empty factory takes the class away.
+  static Factory registerClass(std::string className, Factory factory);
   static bool hasClass(std::string_view className);
   /// A new object of the registered class; null if there is none, or it is no `T`.
   template <class T = Clip>
