@@ -21,7 +21,8 @@ struct Options {
 
 std::vector<std::string> allTags(const std::string& folder) {
   std::vector<std::string> tags;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+  std::error_code unreadable;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
     if (entry.path().extension() == ".txt") tags.push_back(entry.path().stem());
   }
   std::ranges::sort(tags);
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
 
   options.device = rt::Device::profile(devices.at(device), screen.first, screen.second);
   if (options.tags.empty()) options.tags = allTags(options.scripts);
-  bool allPassed = true;
+  if (options.tags.empty()) std::cerr << "there is no walkthrough in " << options.scripts << "\n";
+  bool allPassed = !options.tags.empty();
   for (const std::string& tag : options.tags) allPassed &= report(tag, options);
   return allPassed ? 0 : 1;
 }
