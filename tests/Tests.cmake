@@ -5,7 +5,7 @@ include(GoogleTest)
 sources_in(SUPPORT_SOURCES tests/support)
 add_library(test_support STATIC ${SUPPORT_SOURCES})
 target_include_directories(test_support PUBLIC tests tools)
-target_link_libraries(test_support PUBLIC runtime standins GTest::gmock GTest::gtest)
+target_link_libraries(test_support PUBLIC runtime standins sample_server GTest::gmock GTest::gtest)
 
 # The tests in tests/NAME become build/NAME_tests.
 function(add_tests name)

@@ -31,3 +31,12 @@ target_compile_definitions(walkthrough PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}
 
 add_tool(benchmark player)
 target_compile_definitions(benchmark PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# The sample server is a library too, which tests start themselves.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(Threads REQUIRED)
+add_library(sample_server STATIC tools/adserver/Server.cpp tools/adserver/Site.cpp)
+target_include_directories(sample_server PUBLIC tools)
+target_link_libraries(sample_server PRIVATE PkgConfig::HTTPLIB Threads::Threads)
+target_compile_definitions(sample_server PRIVATE SITE_DIR="${PROJECT_SOURCE_DIR}/tools/adserver/site")
+add_executable(adserver tools/adserver/main.cpp)
+target_link_libraries(adserver PRIVATE sample_server runtime)

@@ -9,6 +9,7 @@
 #include "runtime/clip/Library.h"
 #include "runtime/display/Stage.h"
 #include "runtime/native/Extension.h"
+#include "runtime/net/Http.h"
 #include "runtime/sound/Mixer.h"
 
 namespace rt {
@@ -59,6 +60,7 @@ class Runtime {
   const std::string storageDir;
   Loop loop;
   Mixer mixer{loop, packageDir + "/assets/sound"};
+  Http http{loop};
   Library library;
   Stage stage;
   ExtensionHost extensions{loop};
