@@ -17,6 +17,9 @@ int play(const host::Options& options) {
   host::System system;
   rt::Runtime runtime({clock, system, options.device, host::System::packageDir(),
                        host::System::storageDir(options.dataDir), std::random_device{}()});
+#ifndef NDEBUG
+  const auto log = runtime.onDebugLog.connect([](const std::string& line) { std::clog << line << '\n'; });
+#endif
   host::installStandIns(runtime);
   host::Window window(runtime);
   runtime.loop.dispatch([&] { runtime.stage.content.add<quonta::Main>(settings); });

@@ -53,6 +53,8 @@ class Runtime {
   void deactivate();
   void requestExit();
   Signal<> onActivate, onDeactivate, onExiting;
+  /// Lines for developers, never for the player. They hold no keys.
+  Signal<const std::string&> onDebugLog;
 
   Platform& platform;
   const Device device;
@@ -71,5 +73,6 @@ class Runtime {
 };
 
 inline Runtime& runtime() { return Runtime::current(); }
+inline void debugLog(const std::string& line) { runtime().onDebugLog.emit(line); }
 
 }  // namespace rt

@@ -32,4 +32,9 @@ std::unique_ptr<ExtensionContext> ExtensionHost::createContext(const std::string
   return extension ? std::make_unique<ExtensionContext>(loop_, *extension) : nullptr;
 }
 
+std::unique_ptr<ExtensionContext> ExtensionHost::requireContext(const std::string& id) {
+  if (auto context = createContext(id)) return context;
+  throw Error("the app lacks the extension " + id);
+}
+
 }  // namespace rt

@@ -79,6 +79,8 @@ class ExtensionHost {
   }
   /// Null if there is no such extension.
   std::unique_ptr<ExtensionContext> createContext(const std::string& id);
+  /// The same, but a missing extension is an `Error`.
+  std::unique_ptr<ExtensionContext> requireContext(const std::string& id);
 
  private:
   Loop& loop_;
