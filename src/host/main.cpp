@@ -17,7 +17,7 @@ int play(const host::Options& options) {
   host::System system;
   rt::Runtime runtime({clock, system, options.device, host::System::packageDir(),
                        host::System::storageDir(options.dataDir), std::random_device{}()});
-#ifndef NDEBUG
+#ifdef PRINT_DEBUG_LOG
   const auto log = runtime.onDebugLog.connect([](const std::string& line) { std::clog << line << '\n'; });
 #endif
   host::installStandIns(runtime);

@@ -42,10 +42,15 @@ class App {
   }
   /// Starts the game again after `quit`. No frame has run when this returns.
   void launch() {
-    headless_ = std::make_unique<rt::Headless>(rt::programFolder(), storage_.path(), device_);
+    headless_ = std::make_unique<rt::Headless>(packageDir_, storage_.path(), device_);
     if (unixTime_) headless_->clock.unixStart = *unixTime_;
     if (nativeSide_) nativeSide_(runtime());
     main_ = &runtime().stage.content.add<Main>(settings_);
+  }
+  /// Starts over on another package, such as a `TestPackage`, which must outlive the app.
+  void restartOn(std::string packageDir) {
+    packageDir_ = std::move(packageDir);
+    restart();
   }
   void restart() {
     quit();
@@ -82,6 +87,7 @@ class App {
   }
 
  private:
+  std::string packageDir_ = rt::programFolder();
   rt::Device device_;
   Settings settings_;
   NativeSide nativeSide_;
