@@ -1,5 +1,7 @@
 # Makes the build folder a complete package: what the program looks for beside itself.
 configure_file(cmake/application.xml.in application.xml)
+# The analytics project of a release is filled in when it is packaged; no key is kept here.
+configure_file(cmake/firebase.json firebase.json COPYONLY)
 
 # Nothing is read from the master database, but the game will not start without one, and cannot create it in
 # a read-only package.

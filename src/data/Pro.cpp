@@ -7,6 +7,7 @@
 #include "data/SoundMaster.h"
 #include "frame/Main.h"
 #include "runtime/display/Clip.h"
+#include "social/MyFireBase.h"
 
 namespace quonta {
 namespace {
@@ -108,6 +109,7 @@ void Pro::changeStageStat(int stageNo, StageStat stat) {
 void Pro::setStageClearFlg() {
   stageClearFlg = true;
   if (getStageStatFlg(stageSelectNo_) != STEP_TAIKI) return;
+  main.myFireBase->send("clear_hako_" + std::to_string(stageSelectNo_));
   changeStageStat(stageSelectNo_, STEP_CLEAR);
   openNextStage();
   tutorialEnd();

@@ -14,6 +14,11 @@
 #include "frame/SceneController.h"
 #include "runtime/Error.h"
 #include "runtime/Runtime.h"
+#include "social/MyDB.h"
+#include "social/MyFireBase.h"
+#include "social/MyShare.h"
+#include "social/MyTenjin.h"
+#include "social/MyTweet.h"
 
 namespace quonta {
 namespace {
@@ -46,6 +51,7 @@ Main::Main(Settings config) : settings(std::move(config)) {
   createSceneController();
   createServices();
   loadPlayData();
+  registerInstall();
   showFirstScene();
 }
 
@@ -88,6 +94,7 @@ void Main::createSceneController() {
 }
 
 void Main::createServices() {
+  myTW = std::make_unique<MyTweet>();
   myClickManager = std::make_unique<MyClickManager>(0);
   pro = std::make_unique<Pro>(*this);
   soundMaster = std::make_unique<SoundMaster>(*this);
@@ -97,8 +104,12 @@ void Main::createServices() {
   textManager = std::make_unique<TextManager>();
   textManager->addFile(SCENARIO_DATA_FILE);
   textManager->addFile(STAGE_DATA_FILE);
+  myShare = std::make_unique<MyShare>();
   buttonManager = std::make_unique<ButtonManager>();
   buttonManager->setStandardSeStr("SE_TAP");
+  myFireBase = std::make_unique<MyFireBase>();
+  myTenjin = std::make_unique<MyTenjin>();
+  myDB = std::make_unique<MyDB>();
 }
 
 void Main::loadPlayData() {
@@ -107,6 +118,11 @@ void Main::loadPlayData() {
     so->flush();
   }
   pro->createPlayData();
+}
+
+void Main::registerInstall() {
+  if (so->data["install"].toInt() != 0) return;
+  myDB->_install(domain, appPrefix, *so, rt::runtime().device.isIos() ? MyDB::Os::IOS : MyDB::Os::OTHER);
 }
 
 void Main::showFirstScene() {
@@ -119,6 +135,8 @@ void Main::showFirstScene() {
 void Main::_onActivate() {
   if (!chudanFlg) return;
   MainShori::_active(*this);
+  myFireBase->_fukki();
+  myTenjin->_fukki();
 }
 
 }  // namespace quonta

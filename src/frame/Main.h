@@ -13,7 +13,12 @@ namespace quonta {
 class BitmapDataMaster;
 class ButtonManager;
 class MyClickManager;
+class MyDB;
+class MyFireBase;
+class MyShare;
 class MySqlLite;
+class MyTenjin;
+class MyTweet;
 class Pro;
 class SceneController;
 class Tables;
@@ -68,13 +73,18 @@ class Main : public rt::Clip {
   // The services, in the order of their creation. They go in the reverse order, after the scenes.
   std::unique_ptr<MySqlLite> so;
   std::unique_ptr<SceneController> sceneController;
+  std::unique_ptr<MyTweet> myTW;
   std::unique_ptr<MyClickManager> myClickManager;
   std::unique_ptr<Pro> pro;
   std::unique_ptr<SoundMaster> soundMaster;
   std::unique_ptr<BitmapDataMaster> bitmapDataMaster;
   std::unique_ptr<Tables> _tables;
   std::unique_ptr<TextManager> textManager;
+  std::unique_ptr<MyShare> myShare;
   std::unique_ptr<ButtonManager> buttonManager;
+  std::unique_ptr<MyFireBase> myFireBase;
+  std::unique_ptr<MyTenjin> myTenjin;
+  std::unique_ptr<MyDB> myDB;
 
  private:
   void listenToLifecycle();
@@ -82,6 +92,7 @@ class Main : public rt::Clip {
   void createSceneController();
   void createServices();
   void loadPlayData();
+  void registerInstall();
   void showFirstScene();
 
   void _onActivate();

@@ -7,6 +7,7 @@
 #include "frame/MyClickManager.h"
 #include "runtime/Error.h"
 #include "runtime/Runtime.h"
+#include "social/ZtPushIOS.h"
 
 namespace quonta {
 namespace {
@@ -25,6 +26,8 @@ void tellQuietly(Scene& scene, void (IFScene::*operation)()) {
 
 SceneController::SceneController(Main& main, ChangeHook callChangeFunction)
     : main_(main), callChangeFunction_(std::move(callChangeFunction)) {}
+
+SceneController::~SceneController() = default;
 
 void SceneController::registScence(SceneId id, Factory factory) {
   factories_[id] = factory ? std::move(factory) : [id] { return rt::Library::create<Scene>(className(id)); };
@@ -111,6 +114,8 @@ void SceneController::finishChange() {
 void SceneController::push_display() {
   SaveValue& pushFlg = main_.so->data["pushFlg"];
   if (rt::runtime().device.isAndroid() || pushFlg.toInt() != 0) return;
+  push_ = std::make_unique<ZtPushIOS>(main_.push_app_id, main_.push_client_id, main_.push_domain);
+  push_->_regist();
   pushFlg = 1;
   main_.so->flush();
   ++pushCnt;

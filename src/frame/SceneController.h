@@ -12,6 +12,7 @@
 namespace quonta {
 
 class Main;
+class ZtPushIOS;
 
 /// Shows one scene at a time. A change stops the old scene at once, swaps the scenes under the transition
 /// clip, holds the clip until the frame rate has settled, and then starts the new scene.
@@ -22,6 +23,7 @@ class SceneController {
 
   /// The hook is called once per change, before the transition starts.
   explicit SceneController(Main& main, ChangeHook callChangeFunction = {});
+  ~SceneController();
 
   /// Without a factory the scene is created by its class name. A later registration replaces an earlier one.
   void registScence(SceneId id, Factory factory = {});
@@ -108,6 +110,9 @@ class SceneController {
   SettleCheck::Rule onetimeRule_;
   SettleCheck settle_;
   rt::Subscription frames_;
+
+  /// Kept for the rest of the run, since the player may take any time to answer.
+  std::unique_ptr<ZtPushIOS> push_;
 };
 
 }  // namespace quonta

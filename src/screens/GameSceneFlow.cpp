@@ -3,6 +3,7 @@
 #include "data/Pro.h"
 #include "frame/Main.h"
 #include "screens/GameScene.h"
+#include "social/MyFireBase.h"
 #include "stage/STAGE_BASE.h"
 
 namespace quonta {
@@ -165,6 +166,8 @@ void GameScene::dogaCallBack(bool watched) {
   setScenario(3);
   kaiwaWindowMC_.visible = item1MC_.visible = item2MC_.visible = false;
   fadeFlg_ = Fade::CLEARING;
+  // The statistics know the event by this spelling.
+  main.myFireBase->send("sction3_start_" + std::to_string(selectNo_));
 }
 
 void GameScene::clearForEpilogue() {

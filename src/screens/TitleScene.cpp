@@ -11,6 +11,7 @@
 #include "frame/Tutility.h"
 #include "runtime/clip/Library.h"
 #include "runtime/display/TextField.h"
+#include "social/Unavailable.h"
 
 namespace quonta {
 namespace {
@@ -29,6 +30,7 @@ void TitleScene::_start() {
   main._tables->loadStageData();
   main._tables->loadScenarioData();
   startLoop();
+  main.sceneController->push_display();
 
   const int saHeight = -main.pro->getStdY();
   child("_headerMC").y -= saHeight;
@@ -57,6 +59,7 @@ void TitleScene::registerButtons() {
   latch("_footerMC._osusumeBtn", Button::OSUSUME);
   latch("_startBtn", Button::START);
   main.buttonManager->changeSoundEfect(child("_startBtn"), "");
+  if (main.settings.privacy_domain.empty()) showUnavailable(child("_headerMC._priBtn"));
 }
 
 void TitleScene::showOnePose(const std::string& prefix, int count) {
@@ -72,11 +75,12 @@ void TitleScene::showOnePose(const std::string& prefix, int count) {
 
 void TitleScene::play_loop() {
   if (started_) return;
+  pops_.play_loop();
   switch (std::exchange(buttonFlg_, Button::NONE)) {
     case Button::PRI: openPrivacyPage(); break;
     case Button::START: startGame(); break;
-    case Button::SHARE:
-    case Button::SINTYAKU:
+    case Button::SHARE: pops_.openShare(); break;
+    case Button::SINTYAKU: pops_.openLine(); break;
     case Button::OSUSUME:
     case Button::NONE: break;
   }

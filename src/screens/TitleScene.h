@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/IFScene.h"
+#include "social/SocialPops.h"
 
 namespace quonta {
 
@@ -29,6 +30,7 @@ class TitleScene : public Scene {
   void startGame();
 
   Main& main;
+  SocialPops pops_{*this, ShareScene::TITLE};
   Button buttonFlg_ = Button::NONE;
   bool started_ = false;
 };

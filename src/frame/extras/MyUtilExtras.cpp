@@ -7,6 +7,7 @@
 #include "frame/MyUtil.h"
 #include "frame/extras/TutilityExtras.h"
 #include "runtime/Runtime.h"
+#include "social/MyShare.h"
 
 namespace quonta::MyUtil {
 namespace {
@@ -26,10 +27,6 @@ std::string percentEncoded(std::string_view text) {
     }
   }
   return encoded;
-}
-
-std::string shareLinkLine(const Main& main) {
-  return "アプリ→http://" + main.domain + "/" + main.push_app_id;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frame/extras/SutilityText.h"
 #include "runtime/Files.h"
 #include "runtime/Runtime.h"
+#include "social/MyTweet.h"
 
 namespace quonta::Sutility {
 
@@ -25,6 +26,12 @@ bool toru_camera(const rt::DisplayObject& clip, rt::Point center, double width, 
   const auto photo =
       MyUtil::clipToBitmapData(clip, {center.x - width / 2, center.y - height / 2, width, height});
   return rt::writeFile(rt::runtime().storageDir + "/" + fileName, photo->image()->encodePng());
+}
+
+void tw_photo(const rt::DisplayObject& clip, const std::string& message, double width, double height) {
+  const Main& main = Main::getInstance();
+  const auto photo = MyUtil::clipToBitmapData(clip, {-width / 2, -height / 2, width, height}, 1, 0xffffff);
+  main.myTW->_send_for_image(message + " \r#" + main.appName, *photo);
 }
 
 }  // namespace quonta::Sutility

@@ -65,8 +65,14 @@ bool MenuPop::play_loop() {
   if (slide_.isMoving()) slideStep();
   if (popAnimStat == STEP_FADE_IN && openingEnded()) popAnimStat = STEP_ANIM;
   if (popAnimStat != STEP_END) return true;
+  pops_.play_loop();
   act(button);
   return false;
+}
+
+void MenuPop::closeCommon() {
+  pops_.close();
+  BasePop::closeCommon();
 }
 
 void MenuPop::slideStep() {
@@ -90,9 +96,9 @@ void MenuPop::act(Button button) {
       break;
     case Button::BGM: main.pro->changeSoundBgmFlg(bgmBtn_); break;
     case Button::SE: main.pro->changeSoundSeFlg(seBtn_); break;
-    case Button::LINE:
+    case Button::LINE: pops_.openLine(); break;
+    case Button::SHARE: pops_.openShare(); break;
     case Button::OSUSUME:
-    case Button::SHARE:
     case Button::NONE: break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "screens/EasedSlide.h"
 #include "screens/pop/BasePop.h"
+#include "social/SocialPops.h"
 
 namespace quonta {
 
@@ -13,6 +14,8 @@ class MenuPop : public BasePop {
 
   void popOpen();
   bool play_loop();
+  /// Also closes its share or LINE pop-up.
+  void closeCommon() override;
 
  private:
   enum class Button { NONE, STAGE_SELECT, LINE, OSUSUME, SHARE, BGM, SE };
@@ -25,6 +28,7 @@ class MenuPop : public BasePop {
   rt::Clip& seBtn_;
   const rt::Point endPoint_;
   EasedSlide slide_;
+  SocialPops pops_{*this, ShareScene::GAME};
   Button buttonFlg_ = Button::NONE;
 };
 

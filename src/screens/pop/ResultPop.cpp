@@ -86,6 +86,7 @@ bool ResultPop::play_loop() {
     return true;
   }
   log_.play_loop();
+  pops_.play_loop();
   act(button);
   return false;
 }
@@ -161,8 +162,8 @@ void ResultPop::act(Button button) {
       break;
     case Button::LOG: showLog(true); break;
     case Button::LOG_CLOSE: showLog(false); break;
-    case Button::SHARE:
-    case Button::SINTYAKU:
+    case Button::SHARE: pops_.openShare(); break;
+    case Button::SINTYAKU: pops_.openLine(); break;
     case Button::OSUSUME:
     case Button::NONE: break;
   }

@@ -3,6 +3,7 @@
 #include "screens/EasedSlide.h"
 #include "screens/pop/BasePop.h"
 #include "screens/pop/ScrollPane.h"
+#include "social/SocialPops.h"
 
 namespace quonta {
 
@@ -48,6 +49,7 @@ class ResultPop : public BasePop {
   Step step_ = Step::STEP_FADE_IN;
   int popDelayCnt_ = 0;
   bool dogaDelayFlg_ = false;
+  SocialPops pops_{*this, ShareScene::RESULT};
   Button buttonFlg_ = Button::NONE;
 };
 

@@ -1,0 +1,76 @@
+#include "social/SharePop.h"
+
+#include <utility>
+
+#include "data/Pro.h"
+#include "data/Tables.h"
+#include "frame/BitmapDataMaster.h"
+#include "frame/ButtonManager.h"
+#include "frame/Main.h"
+#include "runtime/display/TextField.h"
+#include "screens/mc/SelectHakoMC.h"
+#include "social/MyShare.h"
+#include "social/Unavailable.h"
+
+namespace quonta {
+namespace {
+
+constexpr const char* TAGLINE = "箱×ストーリー";
+constexpr const char* GENRE = "謎解きゲーム「クオンタ」";
+
+std::string twoDigits(int number) { return (number > 9 ? "" : "0") + std::to_string(number); }
+
+}  // namespace
+
+SharePop::SharePop()
+    : BasePop("SharePop"),
+      hakoMC_(dialogMC.child<SelectHakoMC>("_hakoMC")),
+      shareBitmap_(dialogMC.child("_shareMC").add<rt::Bitmap>()) {
+  const auto latch = [this](std::string_view name, Button button) {
+    main.buttonManager->addEventListenerDownUp(
+        dialogMC.child(name), [this, button] { buttonFlg_ = button; }, PRESS_SCALE);
+  };
+  const bool supported = main.myShare->isSupported();
+  for (const char* name : {"_twBtn", "_lineBtn", "_etcBtn"}) {
+    latch(name, Button::SHARE);
+    if (!supported) showUnavailable(dialogMC.child(name));
+  }
+  latch("_closeBtn", Button::CLOSE);
+  dialogMC.child("_unavailableMC").visible = !supported;
+}
+
+void SharePop::popOpen(ShareScene scene) {
+  openCommon();
+  const bool fromTitle = scene == ShareScene::TITLE;
+  shareBitmap_.visible = fromTitle;
+  hakoMC_.visible = !fromTitle;
+
+  shareStr_ = (fromTitle ? presentGame() : presentStage(main.pro->getStageSelectNo())) + "\n" + GENRE + "\n";
+  if (const std::string link = shareLinkLine(main); !link.empty()) shareStr_ += link + "\n";
+  shareStr_ += "#" + main.appName;
+  dialogMC.field("_shareTxt").setText(shareStr_);
+}
+
+std::string SharePop::presentGame() {
+  shareBitmap_.bitmapData = main.bitmapDataMaster->getShareBmp("BMP_SHARE");
+  if (shareBitmap_.bitmapData) shareBitmap_.setPosition(shareBitmap_.bitmapData->rect().center() * -1);
+  return TAGLINE;
+}
+
+std::string SharePop::presentStage(int stageNo) {
+  hakoMC_.changeHako(stageNo);
+  shareBitmap_.bitmapData =
+      main.bitmapDataMaster->getHakoBmp("HAKO_" + main._tables->getStageTag(stageNo) + "_BMP");
+  return "case " + twoDigits(stageNo) + "「" + main._tables->getStageName(stageNo) + "」";
+}
+
+bool SharePop::play_loop() {
+  if (!stat) return false;
+  const Button button = std::exchange(buttonFlg_, Button::NONE);
+  if (isPlaying()) return true;
+  if (button == Button::SHARE) main.myShare->shareStrImage(shareStr_, shareBitmap_.bitmapData.get());
+  if (button == Button::CLOSE) closeCommon();
+  return true;
+}
+
+}  // namespace quonta
