@@ -103,8 +103,8 @@ void ArtCheck::checkElement(pugi::xml_node element, std::string fontFamily) {
 }
 
 void ArtCheck::checkCost(pugi::xml_node element) {
-  const rt::ArtDef art(file_,
-                       [&](bool withFilters) { return rt::writeArt(files_, {{element}}, withFilters); });
+  const rt::ArtDef art(
+      file_, [&](rt::ArtDef::Purpose purpose) { return rt::writeArt(files_, {{element}}, purpose); });
   if (art.bounds().width * art.bounds().height > LARGEST_SLOW_AREA) {
     findings_.push_back(file_ + ": a <" + element.name() +
                         "> this large is too slow with a filter or a pattern");

@@ -38,12 +38,14 @@ std::string numbers(std::initializer_list<double> values) {
 }
 
 Handle load(const std::string& body, const Rect& view, const Matrix& m, const std::string& source) {
-  const std::string document = "<svg xmlns='http://www.w3.org/2000/svg' font-family='Klee One' font-weight='600' "
-                               "text-rendering='geometricPrecision' xml:lang='ja' viewBox='" +
-                               numbers({view.x, view.y, view.width, view.height}) + "'><g transform='matrix(" +
-                               numbers({m.a, m.b, m.c, m.d, m.tx}) + std::to_string(m.ty) + ")'>" + body + "</g></svg>";
+  const std::string document =
+      "<svg xmlns='http://www.w3.org/2000/svg' font-family='Klee One' font-weight='600' "
+      "text-rendering='geometricPrecision' xml:lang='ja' viewBox='" +
+      numbers({view.x, view.y, view.width, view.height}) + "'><g transform='matrix(" +
+      numbers({m.a, m.b, m.c, m.d, m.tx}) + std::to_string(m.ty) + ")'>" + body + "</g></svg>";
   GError* error = nullptr;
-  Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+  Handle handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
   check(handle != nullptr, error, source);
   return handle;
 }
@@ -57,7 +59,8 @@ Rect opaqueCore(const Image& image) {
   while (left > 0 && opaque(left - 1, midY)) --left;
   while (right + 1 < image.width() && opaque(right + 1, midY)) ++right;
   const auto rowIsOpaque = [&](int y) {
-    const auto row = image.pixels().subspan(static_cast<std::size_t>(y) * image.width() + left, right - left + 1);
+    const auto row =
+        image.pixels().subspan(static_cast<std::size_t>(y) * image.width() + left, right - left + 1);
     return std::ranges::all_of(row, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
   };
   while (top > 0 && rowIsOpaque(top - 1)) --top;
@@ -67,17 +70,18 @@ Rect opaqueCore(const Image& image) {
 
 }  // namespace
 
-ArtDef::ArtDef(std::string source, std::function<Markup(bool)> write)
+ArtDef::ArtDef(std::string source, std::function<Markup(Purpose)> write)
     : source_(std::move(source)), write_(std::move(write)) {}
 
 const ArtDef::Measures& ArtDef::measured() const {
   if (measures_) return *measures_;
-  const Markup markup = write_(false);
+  const Markup markup = write_(Purpose::MEASURE);
   const Handle handle = load(markup.body, MEASURING_VIEW, {}, source_);
   const RsvgRectangle viewport{0, 0, MEASURING_VIEW.width, MEASURING_VIEW.height};
   RsvgRectangle ink{};
   GError* error = nullptr;
-  const bool succeeded = rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error);
+  const bool succeeded =
+      rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error);
   check(succeeded, error, source_);
   const Rect bounds{ink.x + MEASURING_VIEW.x, ink.y + MEASURING_VIEW.y, ink.width, ink.height};
   return measures_.emplace(Measures{bounds.empty() ? Rect{} : bounds, markup.hasFilter ? FILTER_MARGIN : 0});
@@ -97,10 +101,11 @@ Raster ArtDef::rasterise(Matrix scale) const {
   Raster raster{Image(static_cast<int>(box.width), static_cast<int>(box.height)),
                 Matrix::translation(-box.x, -box.y) * scale};
 
-  const Handle handle = load(write_(true).body, raster.image.rect(), raster.matrix, source_);
+  const Handle handle = load(write_(Purpose::DRAW).body, raster.image.rect(), raster.matrix, source_);
   const RsvgRectangle viewport{0, 0, box.width, box.height};
   GError* error = nullptr;
-  const bool succeeded = rsvg_handle_render_document(handle.get(), Canvas(raster.image).cairo(), &viewport, &error);
+  const bool succeeded =
+      rsvg_handle_render_document(handle.get(), Canvas(raster.image).cairo(), &viewport, &error);
   check(succeeded, error, source_);
   raster.opaque = opaqueCore(raster.image);
   return raster;

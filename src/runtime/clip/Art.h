@@ -16,8 +16,10 @@ class ArtDef {
     bool hasFilter = false;
   };
 
-  /// `write` can leave the filters out, which would otherwise be run just to measure.
-  ArtDef(std::string source, std::function<Markup(bool withFilters)> write);
+  /// To measure, only the geometry is wanted: filters, masks and paints would be run for nothing.
+  enum class Purpose { MEASURE, DRAW };
+
+  ArtDef(std::string source, std::function<Markup(Purpose)> write);
 
   std::uint64_t stamp() const { return stamp_; }
   const Rect& bounds() const { return measured().bounds; }
@@ -38,7 +40,7 @@ class ArtDef {
   Raster rasterise(Matrix scale) const;
 
   std::string source_;
-  std::function<Markup(bool)> write_;
+  std::function<Markup(Purpose)> write_;
   std::uint64_t stamp_ = newStamp();
   mutable std::optional<Measures> measures_;
 };
@@ -49,7 +51,9 @@ class Art : public DisplayObject {
 
   Rect boundsUnder(const Matrix& transform) const override { return transform.apply(definition_->bounds()); }
   bool shapeContains(Point local) const override { return definition_->covers(local); }
-  std::uint64_t contentStamp() const override { return definition_->bounds().empty() ? 0 : definition_->stamp(); }
+  std::uint64_t contentStamp() const override {
+    return definition_->bounds().empty() ? 0 : definition_->stamp();
+  }
   double paintMargin() const override { return definition_->margin(); }
   Rect opaqueArea(const PaintState& state) const override;
   void paint(Canvas& canvas, const PaintState& state) const override;

@@ -7,10 +7,24 @@ namespace rt {
 namespace {
 
 const std::set<std::string_view> PLACING{"transform", "opacity", "clip-path", "display"};
+/// For each of these librsvg paints into a layer as large as the whole view.
+const std::set<std::string_view> LAYERING{"opacity", "mask", "filter", "clip-path"};
+const std::set<std::string_view> SHAPES{"path", "rect",     "circle",  "ellipse",
+                                        "line", "polyline", "polygon", "text"};
+
+bool paints(pugi::xml_node element, const char* paint) {
+  return std::string_view(element.attribute(paint).as_string("none")) != "none";
+}
+
+bool hasPaintOpacity(pugi::xml_node element) {
+  return element && (element.attribute("fill-opacity") || element.attribute("stroke-opacity") ||
+                     hasPaintOpacity(element.parent()));
+}
 
 class ArtWriter {
  public:
-  ArtWriter(SvgFiles& files, bool withFilters) : files_(files), withFilters_(withFilters) {}
+  ArtWriter(SvgFiles& files, ArtDef::Purpose purpose)
+      : files_(files), measuring_(purpose == ArtDef::Purpose::MEASURE) {}
 
   ArtDef::Markup write(const ArtRun& run) {
     markup_.body = "<g";
@@ -47,7 +61,8 @@ class ArtWriter {
 
   void attribute(pugi::xml_node owner, std::string_view name, std::string_view value) {
     if (name == "filter") markup_.hasFilter = true;
-    if (name == "id" || name.starts_with("data-") || (name == "filter" && !withFilters_)) return;
+    if (name == "id" || name.starts_with("data-") || (measuring_ && LAYERING.contains(name))) return;
+    if (measuring_ && !urlIn(value).empty()) value = "black";
     if (name == "href" || name == "xlink:href") {
       markup_.body += " href=\"#" + idFor(files_.resolve(owner, value)) + "\"";
     } else if (name.find(':') == std::string_view::npos || name == "xml:space") {
@@ -58,17 +73,32 @@ class ArtWriter {
     }
   }
 
+  /// Whether the element is one shape in one paint, which looks the same faded through that paint as through
+  /// a layer.
+  bool fadesByPaint(pugi::xml_node node) {
+    if (hasPaintOpacity(node) || (paints(node, "fill") && paints(node, "stroke"))) return false;
+    const pugi::xml_node shape = node.name() == std::string_view("use") ? files_.linkOf(node) : node;
+    return SHAPES.contains(shape.name()) &&
+           (shape == node || (!shape.attribute("opacity") && fadesByPaint(shape)));
+  }
+
   void element(pugi::xml_node node, Role role) {
     const std::string_view kind = node.name();
     if (node.type() == pugi::node_pcdata) return text(node.value());
-    if (node.type() != pugi::node_element || kind == "defs" || kind == "title" || node.attribute("data-zone")) return;
+    if (node.type() != pugi::node_element || kind == "defs" || kind == "title" || node.attribute("data-zone"))
+      return;
     markup_.body.append("<").append(kind);
     if (role == Role::BORROWED) markup_.body += " id=\"" + idFor(node) + "\"";
     for (const pugi::xml_attribute own : node.attributes()) {
       const std::string_view name = own.name();
       const bool placing = PLACING.contains(name) || (kind == "use" && (name == "x" || name == "y"));
       if ((role == Role::BARE && placing) || (role == Role::BORROWED && name == "display")) continue;
-      attribute(node, name, own.value());
+      if (name == "opacity" && fadesByPaint(node)) {
+        attribute(node, "fill-opacity", own.value());
+        attribute(node, "stroke-opacity", own.value());
+      } else {
+        attribute(node, name, own.value());
+      }
     }
     markup_.body += ">";
     for (const pugi::xml_node child : node.children()) element(child, Role::PLAIN);
@@ -76,7 +106,7 @@ class ArtWriter {
   }
 
   SvgFiles& files_;
-  bool withFilters_;
+  bool measuring_;
   ArtDef::Markup markup_;
   std::map<pugi::xml_node, std::size_t> ids_;
   std::vector<pugi::xml_node> borrowed_;
@@ -84,8 +114,8 @@ class ArtWriter {
 
 }  // namespace
 
-ArtDef::Markup writeArt(SvgFiles& files, const ArtRun& run, bool withFilters) {
-  return ArtWriter(files, withFilters).write(run);
+ArtDef::Markup writeArt(SvgFiles& files, const ArtRun& run, ArtDef::Purpose purpose) {
+  return ArtWriter(files, purpose).write(run);
 }
 
 }  // namespace rt

@@ -26,6 +26,6 @@ struct ArtRun {
 };
 
 /// Writes a run as SVG that stands alone, with a copy of everything it borrows. Throws `Error`.
-ArtDef::Markup writeArt(SvgFiles& files, const ArtRun& run, bool withFilters);
+ArtDef::Markup writeArt(SvgFiles& files, const ArtRun& run, ArtDef::Purpose purpose);
 
 }  // namespace rt

@@ -14,15 +14,18 @@ namespace {
 /// Deeper than any drawing needs: only an element that borrows itself gets there.
 constexpr int DEEPEST = 100;
 
-const std::set<std::string_view> DRAWN{"g", "use", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text", "svg"};
-const std::set<std::string_view> STRUCTURE{"data-name", "data-frame", "data-keys", "data-zone",  "data-field", "data-class",
-                                           "data-like", "data-set",   "data-play", "data-frames", "data-labels", "data-stops"};
+const std::set<std::string_view> DRAWN{"g",    "use",      "path",    "rect", "circle", "ellipse",
+                                       "line", "polyline", "polygon", "text", "svg"};
+const std::set<std::string_view> STRUCTURE{"data-name",  "data-frame",  "data-keys",   "data-zone",
+                                           "data-field", "data-class",  "data-like",   "data-set",
+                                           "data-play",  "data-frames", "data-labels", "data-stops"};
 
 bool is(pugi::xml_node element, std::string_view kind) { return kind == element.name(); }
 
 bool isInherited(std::string_view name) {
-  return name.starts_with("fill") || name.starts_with("stroke") || name.starts_with("font-") || name == "color" ||
-         name == "text-anchor" || name == "letter-spacing" || name == "paint-order" || name == "writing-mode";
+  return name.starts_with("fill") || name.starts_with("stroke") || name.starts_with("font-") ||
+         name == "color" || name == "text-anchor" || name == "letter-spacing" || name == "paint-order" ||
+         name == "writing-mode";
 }
 
 ArtRun::Style inherit(ArtRun::Style style, pugi::xml_node element) {
@@ -33,7 +36,8 @@ ArtRun::Style inherit(ArtRun::Style style, pugi::xml_node element) {
 }
 
 bool carriesStructure(pugi::xml_node element) {
-  return std::ranges::any_of(element.attributes(), [](auto attribute) { return STRUCTURE.contains(attribute.name()); });
+  return std::ranges::any_of(element.attributes(),
+                             [](auto attribute) { return STRUCTURE.contains(attribute.name()); });
 }
 
 Rgb parseColor(const std::string& text) {
@@ -41,7 +45,8 @@ Rgb parseColor(const std::string& text) {
       text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
     throw Error("a field's fill must be written #rrggbb");
   }
-  const std::string digits = text.size() == 7 ? text.substr(1) : std::string{text[1], text[1], text[2], text[2], text[3], text[3]};
+  const std::string digits =
+      text.size() == 7 ? text.substr(1) : std::string{text[1], text[1], text[2], text[2], text[3], text[3]};
   return std::stoul(digits, nullptr, 16);
 }
 
@@ -53,7 +58,8 @@ Placement::Field readField(pugi::xml_node element, const ArtRun::Style& style) {
     const std::string& value = inherited.value;
     if (name == "font-family" && !value.empty()) format.font = splitWords(value, "'\",").at(0);
     if (name == "font-size") format.size = toNumber(value);
-    if (name == "font-weight") format.weight = value == "bold" ? 700 : value == "normal" ? 400 : static_cast<int>(toNumber(value));
+    if (name == "font-weight")
+      format.weight = value == "bold" ? 700 : value == "normal" ? 400 : static_cast<int>(toNumber(value));
     if (name == "letter-spacing") format.letterSpacing = toNumber(value);
     if (name == "fill") format.color = parseColor(value);
     if (name == "text-anchor" && value == "middle") format.align = TextFormat::Align::CENTER;
@@ -95,18 +101,23 @@ pugi::xml_attribute ClipReader::data(pugi::xml_node element, const char* name) {
   return like ? data(files_.resolve(element, like.value()), name) : pugi::xml_attribute();
 }
 
-bool ClipReader::hasStructure(pugi::xml_node element) { return carriesStructure(element) || holdsStructure(element); }
+bool ClipReader::hasStructure(pugi::xml_node element) {
+  return carriesStructure(element) || holdsStructure(element);
+}
 
 bool ClipReader::holdsStructure(pugi::xml_node element) {
   if (const auto known = structural_.find(element); known != structural_.end()) return known->second;
   if (!is(element, "use") && !is(element, "g") && !is(element, "svg")) return false;
   const Descent descent(depth_);
-  const auto structural = [this](pugi::xml_node node) { return DRAWN.contains(node.name()) && hasStructure(node); };
-  return structural_[element] =
-             is(element, "use") ? structural(files_.linkOf(element)) : std::ranges::any_of(element.children(), structural);
+  const auto structural = [this](pugi::xml_node node) {
+    return DRAWN.contains(node.name()) && hasStructure(node);
+  };
+  return structural_[element] = is(element, "use") ? structural(files_.linkOf(element))
+                                                   : std::ranges::any_of(element.children(), structural);
 }
 
-std::shared_ptr<const ClipDef> ClipReader::readClip(pugi::xml_node element, std::string source, const ArtRun::Style& style) {
+std::shared_ptr<const ClipDef> ClipReader::readClip(pugi::xml_node element, std::string source,
+                                                    const ArtRun::Style& style) {
   auto clip = std::make_shared<ClipDef>();
   clip->source = std::move(source);
   try {
@@ -142,23 +153,26 @@ void ClipReader::readTimeline(pugi::xml_node element, ClipDef& clip) {
   clip.autoplay = clip.autoplay || data(element, "data-play");
   clip.state = data(element, "data-set").value() + (";" + clip.state);
   parseState(clip.state);
-  clip.totalFrames = std::max({clip.totalFrames, *parseFrames(data(element, "data-frames").as_string("1") + std::string(" 1")).rbegin(),
-                               clip.labels.empty() ? 1 : clip.labels.rbegin()->first,
-                               clip.stops.empty() ? 1 : *clip.stops.rbegin()});
+  clip.totalFrames = std::max(
+      {clip.totalFrames,
+       *parseFrames(data(element, "data-frames").as_string("1") + std::string(" 1")).rbegin(),
+       clip.labels.empty() ? 1 : clip.labels.rbegin()->first, clip.stops.empty() ? 1 : *clip.stops.rbegin()});
 }
 
 /// Reads what an element draws, its own place having been dealt with.
 void ClipReader::readContent(pugi::xml_node element, Scope scope) {
   const Descent descent(depth_);
   if (data(element, "data-zone")) {
-    scope.placements.push_back({.content = Placement::Zone{readOutline(element)}, .matrix = scope.matrix, .frames = scope.frames});
+    scope.placements.push_back(
+        {.content = Placement::Zone{readOutline(element)}, .matrix = scope.matrix, .frames = scope.frames});
     return;
   }
   if (!holdsStructure(element) && !is(element, "svg")) {
     if (!is(element, "g") || element.first_child()) addArt({{element}, scope.style, true}, scope);
     return;
   }
-  if (element.attribute("filter") || element.attribute("mask")) throw Error("a group with structure cannot have a filter or a mask");
+  if (element.attribute("filter") || element.attribute("mask"))
+    throw Error("a group with structure cannot have a filter or a mask");
   scope.style = inherit(scope.style, element);
   if (is(element, "use")) return readElement(files_.linkOf(element), scope, true);
   readChildren(element, scope);
@@ -187,7 +201,8 @@ Placement ClipReader::readPlace(pugi::xml_node element, const Scope& scope, bool
   place.visible = borrowed || std::string_view(element.attribute("display").value()) != "none";
   if (const auto reference = urlIn(element.attribute("clip-path").value()); !reference.empty()) {
     // SVG applies a clip path before a `use` moves its content by x and y.
-    const Matrix offset = placeOf(element).inverted() * parseTransform(element.attribute("transform").value());
+    const Matrix offset =
+        placeOf(element).inverted() * parseTransform(element.attribute("transform").value());
     place.clipOutline = Outline().append(readOutline(files_.resolve(element, reference)), offset);
   }
   place.keys = Keyframes::parse(data(element, "data-keys").value());
@@ -235,10 +250,11 @@ void ClipReader::addArt(ArtRun run, const Scope& scope) {
   auto [entry, last] = runs_.equal_range(key);
   while (entry != last && entry->second.first != run) ++entry;
   if (entry == last) {
-    auto write = [&files = files_, run](bool withFilters) { return writeArt(files, run, withFilters); };
+    auto write = [&files = files_, run](ArtDef::Purpose purpose) { return writeArt(files, run, purpose); };
     entry = runs_.emplace(key, std::pair{run, std::make_shared<ArtDef>(scope.clip.source, std::move(write))});
   }
-  scope.placements.push_back({.content = entry->second.second, .matrix = scope.matrix, .frames = scope.frames});
+  scope.placements.push_back(
+      {.content = entry->second.second, .matrix = scope.matrix, .frames = scope.frames});
 }
 
 }  // namespace rt
