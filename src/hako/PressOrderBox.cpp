@@ -1,0 +1,69 @@
+#include "hako/PressOrderBox.h"
+
+namespace quonta {
+namespace {
+
+constexpr double FLASH_SECONDS = 0.2;
+
+}  // namespace
+
+PressOrderBox::PressOrderBox(std::string_view libraryName, Rules rules)
+    : HAKO_BASE(libraryName), buttons(*gimic1MC, rules.buttonNames, 1, rules.buttonCount), rules_(rules) {}
+
+void PressOrderBox::restartStep(bool hierarchy) {
+  HAKO_BASE::restartStep(hierarchy);
+  cancelPause();
+  buttonLatch.reset();
+  order_.clear();
+  releaseButtons();
+}
+
+void PressOrderBox::play_loop() {
+  HAKO_BASE::play_loop();
+  const auto number = take(buttonLatch);
+  const bool asked = take(clearShinseiFlg);
+  if (isSolved() || isPaused()) return;
+  if (number) press(*number);
+  if (asked && (!number || rules_.answersAfterPress)) answer();
+}
+
+void PressOrderBox::press(int number) {
+  const bool stays = rules_.press == Press::STAYS;
+  if (stays && std::ranges::count(order_, number) > 0) return;
+  record(number);
+  rules_.look(buttons[number], true);
+  playSE(rules_.pressSound);
+  if (stays) {
+    clearCheckFlg_ = isAnswer();
+  } else {
+    pause(main.frames(FLASH_SECONDS), [this] { releaseButtons(); });
+  }
+}
+
+void PressOrderBox::record(int number) {
+  if (order_.size() < rules_.length || rules_.overflow == Overflow::SPOILS) {
+    order_.push_back(number);
+  } else if (rules_.overflow == Overflow::REPLACES_LAST) {
+    order_.back() = number;
+  } else {
+    order_.clear();
+  }
+}
+
+void PressOrderBox::releaseButtons() {
+  for (rt::Clip& button : buttons) rules_.look(button, false);
+  clearCheckFlg_ = isAnswer();
+}
+
+void PressOrderBox::answer() {
+  if (clearCheckFlg_) return onRightAnswer();
+  setYure();
+  restartStep(false);
+}
+
+void PressOrderBox::onRightAnswer() {
+  hakoCloseMC->gotoAndStop(rules_.solvedFrame);
+  gimicClear("SE_KI_OPEN");
+}
+
+}  // namespace quonta
