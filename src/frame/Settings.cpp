@@ -22,7 +22,6 @@ constexpr std::array HOST_FIELDS{
     HostField{"push_domain", &Settings::push_domain},
     HostField{"stats_domain", &Settings::stats_domain},
     HostField{"privacy_domain", &Settings::privacy_domain},
-    HostField{"link_host", &Settings::link_host},
 };
 constexpr std::string_view HOST_CHARACTERS =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-_:[]";
@@ -46,6 +45,8 @@ std::string readHost(const std::string& key, const Json& value) {
 void readField(Settings& settings, const std::string& key, const Json& value) {
   if (const auto host = std::ranges::find(HOST_FIELDS, key, &HostField::key); host != HOST_FIELDS.end()) {
     settings.*host->member = readHost(key, value);
+  } else if (key == "link_host") {
+    settings.link_host = readText(key, value);
   } else if (key == "network_keys") {
     if (!value.is_object()) throw rt::Error("\"network_keys\" must be an object");
     for (const auto& [name, text] : value.items()) settings.network_keys[name] = readText(name, text);
