@@ -1,5 +1,6 @@
 #include "frame/IFScene.h"
 
+#include "ads/AdManager.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "frame/Tutility.h"
@@ -28,7 +29,13 @@ void Scene::startLoop() {
 void Scene::_remove() {
   stopLoop();
   Main::getInstance().myClickManager->removeEventListenerAll(*this);
+  Main::getInstance().adManager->_adStopAll();
   Tutility::_stopAllClips(*this);
+}
+
+void Scene::_taiki() {
+  stopLoop();
+  Main::getInstance().adManager->_adStopAll();
 }
 
 }  // namespace quonta

@@ -1,7 +1,9 @@
 #include "frame/Main.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "ads/AdManager.h"
 #include "data/MySqlLite.h"
 #include "data/Pro.h"
 #include "data/SoundDG.h"
@@ -22,6 +24,10 @@
 
 namespace quonta {
 namespace {
+
+constexpr int IDLE_INTERSTITIAL_SEC = 60;
+constexpr int INTERSTITIAL_INTERVAL_SEC = 120;
+constexpr int STAGES_BEFORE_INTERSTITIALS = 3;
 
 Main* instance = nullptr;
 
@@ -48,6 +54,7 @@ Main::Main(Settings config) : settings(std::move(config)) {
   MainShori::_constract(*this);
   addBackdrop();
   listenToLifecycle();
+  createAds();
   createSceneController();
   createServices();
   loadPlayData();
@@ -86,8 +93,22 @@ void Main::listenToLifecycle() {
   exiting_ = runtime.onExiting.connect([this] { MainShori::_exit(*this); });
 }
 
+void Main::createAds() {
+  rt::Library& library = rt::runtime().library;
+  adManager = std::make_unique<AdManager>(*this, domain, appID, appPrefix, vNo);
+  adManager->useJishaZengamen();
+  adManager->useJishaWall({library.picture("JishaHikei"), library.picture("JishaCloseBtn"), library.picture("JishaTitle")});
+  adManager->useInterAdMC();
+  adManager->interAdMC->setHouchiDispSec(IDLE_INTERSTITIAL_SEC);
+  // The book switches these two on.
+  adManager->interAdMC->setHouchiOn(false);
+  adManager->interAdMC->setChudanFukkiOn(false);
+  ad_fotter = &adManager->addFotter();
+  ad_rectan_600 = &adManager->addRectangle(600);
+}
+
 void Main::createSceneController() {
-  sceneController = std::make_unique<SceneController>(*this);
+  sceneController = std::make_unique<SceneController>(*this, [this](SceneId previous, SceneId next) { callSceneChange(previous, next); });
   sceneController->set_fps_ok_per(80);
   sceneController->set_fps_ok_sec(1);
   for (const SceneId id : {SceneId::TITLE, SceneId::SELECT, SceneId::GAME}) sceneController->registScence(id);
@@ -131,6 +152,21 @@ void Main::showFirstScene() {
   sceneController->onetime_set_fps_ok_sec(0.1);
   sceneController->toScene(SceneId::TITLE);
 }
+
+void Main::callSceneChange(SceneId maeScene, SceneId tugiScene) {
+  if (maeScene == SceneId::NONE || !pro->checkInterConditions(STAGES_BEFORE_INTERSTITIALS)) return;
+  if (maeScene == SceneId::TITLE || tugiScene == SceneId::TITLE) return;
+  if (maeScene == SceneId::SELECT && tugiScene == SceneId::GAME) return;
+  // The mark of a cleared stage is spent whether or not an interstitial follows.
+  if (!std::exchange(pro->stageClearFlg, false)) return;
+  if (adManager->getLastInterSec() >= INTERSTITIAL_INTERVAL_SEC) sceneController->showInterSceneChange();
+}
+
+void Main::call_zengamen_stop() { adManager->_adActiveAll(); }
+
+void Main::call_zengamen_ng() { adManager->_adActiveAll(); }
+
+void Main::call_appJisha_stop() { adManager->_adActiveAll(); }
 
 void Main::_onActivate() {
   if (!chudanFlg) return;

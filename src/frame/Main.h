@@ -10,6 +10,8 @@
 
 namespace quonta {
 
+class Ad;
+class AdManager;
 class BitmapDataMaster;
 class ButtonManager;
 class MyClickManager;
@@ -52,6 +54,11 @@ class Main : public rt::Clip {
   /// A duration in whole frames, the fraction cut.
   int frames(double seconds) const { return static_cast<int>(fps * seconds); }
 
+  /// A house ad has closed or failed, so the slots that it covered come back.
+  void call_zengamen_stop();
+  void call_zengamen_ng();
+  void call_appJisha_stop();
+
   const Settings settings;
   const std::string domain = settings.domain;
   const std::string appName = "クオンタ";
@@ -72,6 +79,10 @@ class Main : public rt::Clip {
 
   // The services, in the order of their creation. They go in the reverse order, after the scenes.
   std::unique_ptr<MySqlLite> so;
+  std::unique_ptr<AdManager> adManager;
+  /// The banner and the result sheet's rectangle; the ad manager owns them.
+  Ad* ad_fotter = nullptr;
+  Ad* ad_rectan_600 = nullptr;
   std::unique_ptr<SceneController> sceneController;
   std::unique_ptr<MyTweet> myTW;
   std::unique_ptr<MyClickManager> myClickManager;
@@ -89,6 +100,7 @@ class Main : public rt::Clip {
  private:
   void listenToLifecycle();
   void addBackdrop();
+  void createAds();
   void createSceneController();
   void createServices();
   void loadPlayData();
@@ -96,6 +108,8 @@ class Main : public rt::Clip {
   void showFirstScene();
 
   void _onActivate();
+  /// Decides whether the change brings an interstitial.
+  void callSceneChange(SceneId maeScene, SceneId tugiScene);
 
   rt::Subscription activated_, deactivated_, exiting_;
 };

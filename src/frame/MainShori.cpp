@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
+#include "ads/AdManager.h"
 #include "data/MySqlLite.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
@@ -50,6 +52,9 @@ bool awayForAtLeast(Main& main, int seconds) {
 }
 
 void restartAtTitle(Main& main) {
+  main.adManager->interAdMC->clear();
+  main.adManager->_adStopAll();
+  main.adManager->zengamenCnt = 0;
   main.soundMaster->stopBGM();
   main.soundMaster->stopSEAll();
   main.sceneController->toScene(SceneId::TITLE);
@@ -59,6 +64,16 @@ void carryOn(Main& main) {
   main.soundMaster->rePlayBGM();
   main.soundMaster->rePlaySEAll();
   main.sceneController->_active();
+  main.adManager->_adActiveAll();
+}
+
+void offerResumeInterstitial(Main& main, bool fukki_no_ad) {
+  AdManager& ads = *main.adManager;
+  if (std::exchange(main.sceneController->pushCnt, 0) > 0) return;
+  if (main.sceneController->isLoading() || ads._is_disp_jishaZengamen() || fukki_no_ad) return;
+  if (!ads.interAdMC->getChudanFukkiOn()) return;
+  ads.interAdMC->ad->_onActive();
+  if (ads._start_interAdMC()) ads.warapCallInterFunctionStart(false, InterKubun::RESUME);
 }
 
 }  // namespace
@@ -78,6 +93,7 @@ void _chudan(Main& main) {
   rt::Loop& loop = rt::runtime().loop;
   main.chudanFlg = true;
   keepAwakeOnIos(false);
+  main.adManager->_adChudanAll();
   suspendSound(main);
   main.sceneController->_chudan();
   main.so->data["lastAppData"] = loop.unixSeconds();
@@ -88,15 +104,18 @@ void _chudan(Main& main) {
 }
 
 void _active(Main& main, int _chudan_sec) {
-  if (!main.chudanFlg || chudanSystemFlg) return;
+  if (!main.chudanFlg || main.adManager->auto_active_ng || chudanSystemFlg) return;
+  const bool fukki_no_ad = std::exchange(main.adManager->fukki_no_ad, false);
+  main.adManager->adNG._fukki();
   main.chudanFlg = false;
   keepAwakeOnIos(true);
   rt::runtime().loop.setFrameRate(main.fps);
   mixWithOtherAppsOnIos();
-  if (awayForAtLeast(main, _chudan_sec)) {
+  if (!fukki_no_ad && awayForAtLeast(main, _chudan_sec)) {
     restartAtTitle(main);
   } else {
     carryOn(main);
+    offerResumeInterstitial(main, fukki_no_ad);
   }
 }
 

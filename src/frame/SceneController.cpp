@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "data/MySqlLite.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "runtime/Error.h"
 #include "runtime/Runtime.h"
+#include "social/MyTweet.h"
 #include "social/ZtPushIOS.h"
 
 namespace quonta {
@@ -49,7 +51,14 @@ void SceneController::leave(Slot slot) {
 void SceneController::sceneChange() {
   is_start_ = false;
   swapped_ = false;
+  interNowFrames_.cancel();
+  interstitial_.cancel();
+  AdManager& ads = *main_.adManager;
+  if (beforeClass_ != SceneId::NONE) ++ads.kirikaeCntNow;
   if (callChangeFunction_) callChangeFunction_(beforeClass_, target_.id);
+  ads._stop_jishaZengamen();
+  ads._stop_jishaWall();
+  ads._stop_interAdMC();
 
   const SettleCheck::Rule rule{onetimeRule_.ratio > 0 ? onetimeRule_.ratio : defaultRule_.ratio,
                                onetimeRule_.seconds > 0 ? onetimeRule_.seconds : defaultRule_.seconds};
@@ -57,7 +66,7 @@ void SceneController::sceneChange() {
   if (!frames_.active()) frames_ = rt::runtime().loop.enterFrame.connect([this] { fpsCheck(); });
 
   main_.addChild(loading);
-  loading->begin(false);
+  loading->begin(interstitial_.requested());
   main_.soundMaster->sm.no_play_del_all();
 }
 
@@ -71,7 +80,22 @@ void SceneController::fpsCheck() {
     settle_.test(now());
     return;
   }
-  finishChange();
+  if (!interstitial_.holds(main_.fps / 2.5)) finishChange();
+}
+
+void SceneController::showInterNow() {
+  if (isLoading()) return;
+  interstitial_.request();
+  if (!interstitial_.requested()) return;
+  main_.addChild(loading);
+  loading->begin(true);
+  interNowFrames_ = rt::runtime().loop.enterFrame.connect([this] {
+    if (main_.chudanFlg || loading->currentFrame() < Loading::SWAP_FRAME) return;
+    loading->gotoAndStop(Loading::HOLD_FRAME);
+    if (interstitial_.holds(main_.fps / 1.2)) return;
+    loading->play();
+    interNowFrames_.cancel();
+  });
 }
 
 void SceneController::swapScenes() {
@@ -82,6 +106,7 @@ void SceneController::swapScenes() {
   main_.so->backupEXE();
   main_.raise(*loading);
   loading->gotoAndStop(Loading::HOLD_FRAME);
+  if (main_.adManager->_is_disp_interAdMC()) main_.raise(*main_.adManager->interAdMC);
 }
 
 void SceneController::deleteIFScene(Scene& scene) {
@@ -91,6 +116,7 @@ void SceneController::deleteIFScene(Scene& scene) {
 }
 
 void SceneController::targetSceneCreate() {
+  if (!std::exchange(firstLoadFlg_, true)) main_.adManager->ad_id = main_.myTW->get_ad_id();
   const std::string name(className(target_.id));
   if (!target_.scene && factories_.contains(target_.id)) target_.scene = factories_[target_.id]();
   if (!target_.scene) throw rt::Error("★ERROR:" + name + "はシーンコントローラーに登録されていません！！");
@@ -118,6 +144,7 @@ void SceneController::push_display() {
   push_->_regist();
   pushFlg = 1;
   main_.so->flush();
+  ++main_.adManager->zengamenCnt;
   ++pushCnt;
 }
 

@@ -7,6 +7,7 @@
 
 #include "frame/IFScene.h"
 #include "frame/Loading.h"
+#include "frame/SceneInterstitial.h"
 #include "frame/SettleCheck.h"
 
 namespace quonta {
@@ -15,7 +16,7 @@ class Main;
 class ZtPushIOS;
 
 /// Shows one scene at a time. A change stops the old scene at once, swaps the scenes under the transition
-/// clip, holds the clip until the frame rate has settled, and then starts the new scene.
+/// clip, holds the clip until the frame rate has settled and any interstitial has ended, and then starts the new scene.
 class SceneController {
  public:
   using Factory = std::function<std::shared_ptr<Scene>()>;
@@ -38,6 +39,11 @@ class SceneController {
   /// Changes to a new instance of the scene. The current one gets `_remove` before this returns, but lives on
   /// until it is covered. A call during a change starts the change over.
   void toScene(SceneId id);
+
+  /// Requests an interstitial for the change that is starting: for the change hook alone.
+  void showInterSceneChange() { interstitial_.request(); }
+  /// Shows one behind the transition clip without changing scenes, if one can show. This game does not.
+  void showInterNow();
 
   /// Asks for permission to send notifications: once per install, and never on Android.
   void push_display();
@@ -109,7 +115,9 @@ class SceneController {
   SettleCheck::Rule defaultRule_{0.8, 0.5};
   SettleCheck::Rule onetimeRule_;
   SettleCheck settle_;
-  rt::Subscription frames_;
+  SceneInterstitial interstitial_{main_};
+  bool firstLoadFlg_ = false;
+  rt::Subscription frames_, interNowFrames_;
 
   /// Kept for the rest of the run, since the player may take any time to answer.
   std::unique_ptr<ZtPushIOS> push_;

@@ -10,6 +10,9 @@ namespace rt {
 namespace {
 constexpr int SHORTEST_SIDE = 160;
 constexpr int LONGEST_SIDE = 8192;
+/// In shares of the screen's width.
+constexpr double STATUS_BAR_SHARE = 31.5 / 640;
+constexpr double CUT_OUT_SHARE = 74.0 / 640;
 }  // namespace
 
 Device Device::profile(DeviceKind kind, int screenWidth, int screenHeight) {
@@ -22,6 +25,12 @@ Device Device::profile(DeviceKind kind, int screenWidth, int screenHeight) {
     phone.screenHeight = screenHeight;
   }
   return phone;
+}
+
+double Device::nativeViewTop() const {
+  const int tenths = screenHeight * 10 / screenWidth;
+  if (!isAndroid() || tenths <= 20) return 0;
+  return screenWidth * (tenths == 21 ? STATUS_BAR_SHARE : CUT_OUT_SHARE);
 }
 
 Device Device::parse(const std::string& kind, const std::string& screen) {

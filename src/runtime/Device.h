@@ -21,6 +21,10 @@ struct Device {
   /// The same from a command line: "desktop", "ios" or "android", and "WxH" or nothing. Throws `Error`.
   static Device parse(const std::string& kind, const std::string& screen = "");
 
+  /// The screen row from which native views are counted: on a tall Android phone they begin below the cut-out
+  /// and the status bar.
+  double nativeViewTop() const;
+
   bool isAndroid() const { return manufacturer.find("Android") != std::string::npos; }
   bool isIos() const { return manufacturer.find("iOS") != std::string::npos; }
   bool isWindows() const { return os.find("Windows") != std::string::npos; }

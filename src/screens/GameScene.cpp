@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "data/Pro.h"
 #include "frame/ButtonManager.h"
 #include "frame/Main.h"
@@ -78,6 +79,7 @@ void GameScene::_start() {
   addButtons();
   header_.setStage(selectNo_, main._tables->getStageName(selectNo_));
   hakoPop_.setHako(stageTag_);
+  main.ad_fotter->_start();
   main.soundMaster->playSE("SE_TICK");
 }
 

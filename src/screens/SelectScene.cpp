@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "data/SoundMaster.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
@@ -41,6 +42,8 @@ void SelectScene::_start() {
   buttonVisibleCheck();
   main.soundMaster->playBGM("BGM_SCENARIO");
   listen();
+  main.adManager->interAdMC->setHouchiOn(true);
+  main.adManager->interAdMC->setChudanFukkiOn(true);
   raise(child("_obiMC"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "data/Pro.h"
 #include "data/SoundMaster.h"
 #include "frame/ButtonManager.h"
@@ -31,6 +32,10 @@ void TitleScene::_start() {
   main._tables->loadScenarioData();
   startLoop();
   main.sceneController->push_display();
+  if (main.adManager->zengamenCnt == 0) main.adManager->_start_jishaZengamen();
+  // Loaded ahead, so that the stage and the result sheet have their ads at once.
+  main.ad_fotter->_reload_sec_over();
+  main.ad_rectan_600->_reload_sec_over();
 
   const int saHeight = -main.pro->getStdY();
   child("_headerMC").y -= saHeight;
@@ -81,7 +86,7 @@ void TitleScene::play_loop() {
     case Button::START: startGame(); break;
     case Button::SHARE: pops_.openShare(); break;
     case Button::SINTYAKU: pops_.openLine(); break;
-    case Button::OSUSUME:
+    case Button::OSUSUME: main.adManager->_start_jishaWall(); break;
     case Button::NONE: break;
   }
 }

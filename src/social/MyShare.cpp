@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "frame/Main.h"
 #include "frame/MainShori.h"
 #include "runtime/Error.h"
@@ -51,6 +52,7 @@ void MyShare::shareStrImage(const std::string& message, const rt::BitmapData* pi
 void MyShare::resume() {
   if (!std::exchange(sharing_, false)) return;
   MainShori::chudanSystemFlg = false;
+  main.adManager->fukki_no_ad = true;
   MainShori::_active(main);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "data/Pro.h"
 #include "data/SoundMaster.h"
 #include "frame/ButtonManager.h"
@@ -98,7 +99,7 @@ void MenuPop::act(Button button) {
     case Button::SE: main.pro->changeSoundSeFlg(seBtn_); break;
     case Button::LINE: pops_.openLine(); break;
     case Button::SHARE: pops_.openShare(); break;
-    case Button::OSUSUME:
+    case Button::OSUSUME: main.adManager->_start_jishaWall(); break;
     case Button::NONE: break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdManager.h"
 #include "data/Pro.h"
 #include "data/SoundMaster.h"
 #include "frame/ButtonManager.h"
@@ -70,6 +71,7 @@ void ResultPop::popOpen(std::string_view mode) {
   tagMC_.setPosition({tagEndX_ - TAG_SLIDE, TAG_Y});
   showControls(false);
   logMC_.visible = false;
+  main.ad_fotter->_stop();
   enter(Step::STEP_FADE_IN);
 }
 
@@ -133,6 +135,7 @@ void ResultPop::animate() {
       tagMove_.step();
       if (!headerMove_.step()) break;
       showControls(true);
+      showAd(true);
       enter(Step::STEP_END);
       break;
     case Step::STEP_END:
@@ -146,7 +149,12 @@ void ResultPop::showControls(bool shown) {
   }
 }
 
+void ResultPop::showAd(bool shown) {
+  shown ? main.ad_rectan_600->_start(&child("_adDummy")) : main.ad_rectan_600->_stop();
+}
+
 void ResultPop::showLog(bool shown) {
+  showAd(!shown);
   enter(shown ? Step::STEP_LOG : Step::STEP_END);
   logMC_.visible = shown;
   dialogMC.child("_logBtn").visible = dialogMC.child("_selectBtn").visible = !shown;
@@ -162,9 +170,11 @@ void ResultPop::act(Button button) {
       break;
     case Button::LOG: showLog(true); break;
     case Button::LOG_CLOSE: showLog(false); break;
-    case Button::SHARE: pops_.openShare(); break;
-    case Button::SINTYAKU: pops_.openLine(); break;
-    case Button::OSUSUME:
+    case Button::SHARE:
+ pops_.openShare(); showAd(false); break;
+    case Button::SINTYAKU:
+ pops_.openLine(); showAd(false); break;
+    case Button::OSUSUME: main.adManager->_start_jishaWall(); break;
     case Button::NONE: break;
   }
 }

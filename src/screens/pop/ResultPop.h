@@ -37,6 +37,8 @@ class ResultPop : public BasePop {
   void enter(Step step);
   void animate();
   void showControls(bool shown);
+  /// The rectangle lies above everything, so it must go while anything else is open.
+  void showAd(bool shown);
   void showLog(bool shown);
   void act(Button button);
 
@@ -49,7 +51,7 @@ class ResultPop : public BasePop {
   Step step_ = Step::STEP_FADE_IN;
   int popDelayCnt_ = 0;
   bool dogaDelayFlg_ = false;
-  SocialPops pops_{*this, ShareScene::RESULT};
+  SocialPops pops_{*this, ShareScene::RESULT, [this] { showAd(true); }};
   Button buttonFlg_ = Button::NONE;
 };
 
