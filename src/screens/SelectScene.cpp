@@ -10,6 +10,7 @@
 #include "frame/SceneController.h"
 #include "frame/Tutility.h"
 #include "runtime/Runtime.h"
+#include "social/ReviewPop.h"
 
 namespace quonta {
 namespace {
@@ -95,7 +96,10 @@ void SelectScene::play_loop() {
   const Input input = std::exchange(input_, {});
   switch (sceneStat_) {
     case Step::STEP_TAIKI:
-      if (!startPageEffect()) act(input);
+      if (startPageEffect()) break;
+      if (reviewPop_) reviewPop_->play_loop();
+      openReviewPop();
+      act(input);
       break;
     case Step::STEP_KAIHO:
     case Step::STEP_CLEAR: runPageEffect(); break;
@@ -126,6 +130,14 @@ void SelectScene::runPageEffect() {
   if (writing) main.soundMaster->stopSE("SE_WRITE");
   sceneStat_ = Step::STEP_TAIKI;
   buttonVisibleCheck();
+}
+
+void SelectScene::openReviewPop() {
+  if (reviewPop_ || !main.adManager->sinsaCheck() || !main.pro->getReviewTiming()) return;
+  reviewPop_ = &add<ReviewPop>();
+  reviewPop_->name = "reviewPop";
+  reviewPop_->popOpen();
+  raise(child("_obiMC"));
 }
 
 void SelectScene::act(const Input& input) {

@@ -8,6 +8,8 @@
 
 namespace quonta {
 
+class ReviewPop;
+
 /// The stage select: a book of photographs, turned with the arrows or a quick swipe. A page with newly
 /// unlocked stages reveals them, and the last page writes the all-clear message, before input counts again.
 class SelectScene : public Scene {
@@ -40,6 +42,7 @@ class SelectScene : public Scene {
 
   bool startPageEffect();
   void runPageEffect();
+  void openReviewPop();
   void act(const Input& input);
   Turn swipe() const;
   void turn(Turn direction);
@@ -51,6 +54,8 @@ class SelectScene : public Scene {
   BookFlipManager& bookMC_;
   std::array<SelectPageMC*, PAGE_MAX> selectPageArr_{};
   std::array<rt::Clip*, PAGE_MAX> selectPageDotArr_{};
+  /// Made at most once a visit.
+  ReviewPop* reviewPop_ = nullptr;
 
   Step sceneStat_ = Step::STEP_TAIKI;
   Input input_;

@@ -17,8 +17,18 @@ namespace {
 
 constexpr const char* TAGLINE = "箱×ストーリー";
 constexpr const char* GENRE = "謎解きゲーム「クオンタ」";
+constexpr double SMALLEST_TEXT = 12;
 
 std::string twoDigits(int number) { return (number > 9 ? "" : "0") + std::to_string(number); }
+
+/// The server's name is a setting, so the link can be longer than the card is wide.
+void setFitted(rt::TextField& field, const std::string& text) {
+  field.setText(text);
+  for (auto format = field.format(); field.textWidth() > field.box().width && format.size > SMALLEST_TEXT;) {
+    --format.size;
+    field.setFormat(format);
+  }
+}
 
 }  // namespace
 
@@ -48,7 +58,7 @@ void SharePop::popOpen(ShareScene scene) {
   shareStr_ = (fromTitle ? presentGame() : presentStage(main.pro->getStageSelectNo())) + "\n" + GENRE + "\n";
   if (const std::string link = shareLinkLine(main); !link.empty()) shareStr_ += link + "\n";
   shareStr_ += "#" + main.appName;
-  dialogMC.field("_shareTxt").setText(shareStr_);
+  setFitted(dialogMC.field("_shareTxt"), shareStr_);
 }
 
 std::string SharePop::presentGame() {

@@ -1,7 +1,5 @@
 #include "social/TenjinANE.h"
 
-#include <iostream>
-
 #include "runtime/Error.h"
 #include "runtime/Runtime.h"
 
@@ -13,7 +11,7 @@ constexpr const char* FN_APP_ACTIVATED = "tenjin_appActivated";
 constexpr const char* EVENT_LOG = "Log";
 
 void onNativeLog(const rt::StatusEvent& event) {
-  if (event.code == EVENT_LOG) std::clog << "TenjinANE:" << event.level << '\n';
+  if (event.code == EVENT_LOG) rt::debugLog("TenjinANE:" + event.level);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "host/standins/QuietStandIn.h"
 
 #include "runtime/Error.h"
+#include "runtime/Runtime.h"
 
 namespace host {
 
@@ -9,6 +10,8 @@ rt::NativeValue QuietStandIn::call(const std::string& function, const rt::Native
   for (const auto& argument : arguments) {
     if (const auto* text = std::get_if<std::string>(&argument)) noted += " " + *text;
   }
+  // The arguments stay out of the log: one of them is a key.
+  rt::debugLog("stand-in: " + function);
   const auto found = results.find(function);
   if (found == results.end()) throw rt::Error("the stand-in has no function " + function);
   return found->second;
