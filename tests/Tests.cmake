@@ -29,6 +29,7 @@ add_test(NAME format COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format)
 add_tests(screens player)
 add_tests(hako player)
 add_tests(social player)
+add_tests(video player)
 add_tests(player player)
 
 file(GLOB WALKTHROUGHS CONFIGURE_DEPENDS tests/walkthroughs/*.txt)

@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* RECTANGLE_PAGE = "_600_500.php";
 
-std::string key(const std::string& name, const std::string& value) { return "&" + name + "=" + rt::percentEncode(value); }
+std::string key(const std::string& name, const std::string& value) {
+  return "&" + name + "=" + rt::percentEncode(value);
+}
 std::string key(const std::string& name, int value) { return key(name, std::to_string(value)); }
 
 }  // namespace
@@ -27,10 +29,11 @@ AdManager::AdManager(Main& main, std::string domain, int appID, std::string appP
 
 std::string AdManager::slotUrl(const std::string& filePart, const std::string& extraKeys) const {
   const rt::Device& device = rt::runtime().device;
-  return "http://" + domain_ + "/ad/" + appPrefix_ + "/" + appPrefix_ + filePart + "?app_id=" + std::to_string(appID_) +
-         key("c_h", device.screenHeight) + key("c_w", device.screenWidth) + key("s_h", Main::stageHeight) +
-         key("s_w", Main::stageWidth) + key("d_h", main_.displayHeight) + key("d_w", main_.displayWidth) + extraKeys +
-         key("v_no", vNo_) + AdPage::platformKeys();
+  return "http://" + domain_ + "/ad/" + appPrefix_ + "/" + appPrefix_ + filePart +
+         "?app_id=" + std::to_string(appID_) + key("c_h", device.screenHeight) +
+         key("c_w", device.screenWidth) + key("s_h", Main::stageHeight) + key("s_w", Main::stageWidth) +
+         key("d_h", main_.displayHeight) + key("d_w", main_.displayWidth) + extraKeys + key("v_no", vNo_) +
+         AdPage::platformKeys();
 }
 
 Ad& AdManager::addSlot(std::string url, int width, int height) {
@@ -43,7 +46,9 @@ Ad& AdManager::addFotter() {
   return ad;
 }
 
-Ad& AdManager::addRectangle(int width) { return addSlot(slotUrl(RECTANGLE_PAGE, key("width", width)), width, 500 * width / 600); }
+Ad& AdManager::addRectangle(int width) {
+  return addSlot(slotUrl(RECTANGLE_PAGE, key("width", width)), width, 500 * width / 600);
+}
 
 Ad& AdManager::addHeader() {
   Ad& ad = addSlot(slotUrl("_header.php"), main_.displayWidth, Ad::BANNER_HEIGHT);
@@ -51,8 +56,10 @@ Ad& AdManager::addHeader() {
   return ad;
 }
 
-Ad& AdManager::addInFeed(int allWidth, int iconWidth, const std::string& bgcolor, const std::string& textcolor) {
-  const std::string keys = key("icon_width", iconWidth) + key("all_width", allWidth) + key("bgcolor", bgcolor) + key("textcolor", textcolor);
+Ad& AdManager::addInFeed(int allWidth, int iconWidth, const std::string& bgcolor,
+                         const std::string& textcolor) {
+  const std::string keys = key("icon_width", iconWidth) + key("all_width", allWidth) +
+                           key("bgcolor", bgcolor) + key("textcolor", textcolor);
   return addSlot(slotUrl("_feed.php", keys), allWidth, iconWidth);
 }
 
@@ -62,7 +69,8 @@ Ad& AdManager::addNativeWide(int width, const std::string& bgcolor, const std::s
 }
 
 Ad& AdManager::addIcon(int width, const std::string& bgcolor) {
-  return addSlot(slotUrl("_icon.php", key("width", width) + key("bgcolor", bgcolor) + key("icon_no", 1)), width, width);
+  return addSlot(slotUrl("_icon.php", key("width", width) + key("bgcolor", bgcolor) + key("icon_no", 1)),
+                 width, width);
 }
 
 void AdManager::_adChudanAll() {
@@ -162,5 +170,7 @@ void AdManager::_videoEnd() {
   auto_active_ng = MainShori::chudanSystemFlg = false;
   MainShori::_active(main_);
 }
+
+void AdManager::_videoLeft() const { rt::debugLog("AdManager: the player has followed a video's link"); }
 
 }  // namespace quonta

@@ -27,14 +27,15 @@ class AdManager {
   /// Begins to fetch the NG list.
   AdManager(Main& main, std::string domain, int appID, std::string appPrefix, std::string vNo);
 
-  /// New slots in the registry. Banners lie at their edge of the visible area; the others wait for a placeholder.
-  /// Colours are six hexadecimal digits. The game uses the first two.
+  /// New slots in the registry. Banners lie at their edge of the visible area; the others wait for a
+  /// placeholder. Colours are six hexadecimal digits. The game uses the first two.
   Ad& addFotter();
   Ad& addRectangle(int width = 600);
   Ad& addHeader();
   Ad& addInFeed(int allWidth = 420, int iconWidth = 100, const std::string& bgcolor = "FFFFFF",
                 const std::string& textcolor = "000000");
-  Ad& addNativeWide(int width = 150, const std::string& bgcolor = "000000", const std::string& textcolor = "FFFFFF");
+  Ad& addNativeWide(int width = 150, const std::string& bgcolor = "000000",
+                    const std::string& textcolor = "FFFFFF");
   Ad& addIcon(int width = 100, const std::string& bgcolor = "000000");
 
   /// Pause, resume or stop every slot of the registry.
@@ -59,7 +60,9 @@ class AdManager {
   void _stop_interAdMC();
   bool _is_disp_interAdMC() const { return interAdMC && interAdMC->isDisplayed(); }
 
-  bool isOverlayShown() const { return _is_disp_jishaZengamen() || _is_disp_jishaWall() || _is_disp_interAdMC(); }
+  bool isOverlayShown() const {
+    return _is_disp_jishaZengamen() || _is_disp_jishaWall() || _is_disp_interAdMC();
+  }
 
   /// An interstitial, a video or the static clip, starts and ends. The end repeats what the start reported.
   void warapCallInterFunctionStart(bool isVideo, InterKubun kubun);
@@ -78,6 +81,8 @@ class AdManager {
   /// out of the foreground, the two also suspend and resume it.
   void _videoStart();
   void _videoEnd();
+  /// The player has tapped through the video. That is only noted: the play still ends with `_videoEnd`.
+  void _videoLeft() const;
   /// The player left the app through a video. That changes nothing: `_videoEnd` resumes the app all the same.
   void _videoLeft() {}
 

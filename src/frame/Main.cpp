@@ -21,6 +21,7 @@
 #include "social/MyShare.h"
 #include "social/MyTenjin.h"
 #include "social/MyTweet.h"
+#include "video/IVideoRewards.h"
 
 namespace quonta {
 namespace {
@@ -97,7 +98,8 @@ void Main::createAds() {
   rt::Library& library = rt::runtime().library;
   adManager = std::make_unique<AdManager>(*this, domain, appID, appPrefix, vNo);
   adManager->useJishaZengamen();
-  adManager->useJishaWall({library.picture("JishaHikei"), library.picture("JishaCloseBtn"), library.picture("JishaTitle")});
+  adManager->useJishaWall(
+      {library.picture("JishaHikei"), library.picture("JishaCloseBtn"), library.picture("JishaTitle")});
   adManager->useInterAdMC();
   adManager->interAdMC->setHouchiDispSec(IDLE_INTERSTITIAL_SEC);
   // The book switches these two on.
@@ -108,7 +110,8 @@ void Main::createAds() {
 }
 
 void Main::createSceneController() {
-  sceneController = std::make_unique<SceneController>(*this, [this](SceneId previous, SceneId next) { callSceneChange(previous, next); });
+  sceneController = std::make_unique<SceneController>(
+      *this, [this](SceneId previous, SceneId next) { callSceneChange(previous, next); });
   sceneController->set_fps_ok_per(80);
   sceneController->set_fps_ok_sec(1);
   for (const SceneId id : {SceneId::TITLE, SceneId::SELECT, SceneId::GAME}) sceneController->registScence(id);
@@ -125,6 +128,7 @@ void Main::createServices() {
   textManager = std::make_unique<TextManager>();
   textManager->addFile(SCENARIO_DATA_FILE);
   textManager->addFile(STAGE_DATA_FILE);
+  videoRewards = createVideoRewards(*this);
   myShare = std::make_unique<MyShare>();
   buttonManager = std::make_unique<ButtonManager>();
   buttonManager->setStandardSeStr("SE_TAP");

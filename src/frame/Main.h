@@ -14,6 +14,7 @@ class Ad;
 class AdManager;
 class BitmapDataMaster;
 class ButtonManager;
+class IVideoRewards;
 class MyClickManager;
 class MyDB;
 class MyFireBase;
@@ -91,6 +92,7 @@ class Main : public rt::Clip {
   std::unique_ptr<BitmapDataMaster> bitmapDataMaster;
   std::unique_ptr<Tables> _tables;
   std::unique_ptr<TextManager> textManager;
+  std::unique_ptr<IVideoRewards> videoRewards;
   std::unique_ptr<MyShare> myShare;
   std::unique_ptr<ButtonManager> buttonManager;
   std::unique_ptr<MyFireBase> myFireBase;

@@ -10,6 +10,7 @@
 #include "frame/MyClickManager.h"
 #include "frame/SceneController.h"
 #include "runtime/Runtime.h"
+#include "video/IVideoRewards.h"
 
 namespace quonta::MainShori {
 namespace {
@@ -57,6 +58,7 @@ void restartAtTitle(Main& main) {
   main.adManager->zengamenCnt = 0;
   main.soundMaster->stopBGM();
   main.soundMaster->stopSEAll();
+  main.videoRewards->resetFlg();
   main.sceneController->toScene(SceneId::TITLE);
 }
 
@@ -107,6 +109,7 @@ void _active(Main& main, int _chudan_sec) {
   if (!main.chudanFlg || main.adManager->auto_active_ng || chudanSystemFlg) return;
   const bool fukki_no_ad = std::exchange(main.adManager->fukki_no_ad, false);
   main.adManager->adNG._fukki();
+  main.videoRewards->videoNG()._fukki();
   main.chudanFlg = false;
   keepAwakeOnIos(true);
   rt::runtime().loop.setFrameRate(main.fps);

@@ -3,6 +3,7 @@
 #include "ads/AdManager.h"
 #include "frame/Main.h"
 #include "frame/SceneController.h"
+#include "video/IVideoRewards.h"
 
 namespace quonta {
 
@@ -10,10 +11,12 @@ void SceneInterstitial::request() { step_ = cm_hairimasu_check() ? Step::REQUEST
 
 bool SceneInterstitial::cm_hairimasu_check() const {
   if (main_.adManager->_is_disp_interAdMC()) return false;
-  return main_.adManager->sinsaCheck();
+  return main_.videoRewards->isAdAvailable_Inter() || main_.adManager->sinsaCheck();
 }
 
-bool SceneInterstitial::isOnScreen() const { return main_.adManager->_is_disp_interAdMC(); }
+bool SceneInterstitial::isOnScreen() const {
+  return main_.adManager->_is_disp_interAdMC() || main_.videoRewards->isVideoPlaying();
+}
 
 bool SceneInterstitial::holds(double waitFrames) {
   if (isOnScreen()) return true;
@@ -34,10 +37,17 @@ bool SceneInterstitial::holds(double waitFrames) {
 
 bool SceneInterstitial::cm_disp_start() {
   AdManager& ads = *main_.adManager;
-  if (!ads._start_interAdMC()) return false;
+  const bool isVideo = main_.videoRewards->playAd_Inter([this](bool) { _interMovieEndFunction(); });
+  if (!isVideo && !ads._start_interAdMC()) return false;
   ads.resetInterCounters();
-  ads.warapCallInterFunctionStart(false, main_.sceneController->isLoading() ? InterKubun::SCENE_CHANGE : InterKubun::SCENE_CHANGE_BARE);
+  ads.warapCallInterFunctionStart(
+      isVideo, main_.sceneController->isLoading() ? InterKubun::SCENE_CHANGE : InterKubun::SCENE_CHANGE_BARE);
   return true;
+}
+
+void SceneInterstitial::_interMovieEndFunction() {
+  main_.adManager->resetInterCounters();
+  main_.adManager->wrapCallInterFunctionEnd();
 }
 
 }  // namespace quonta

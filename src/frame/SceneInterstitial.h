@@ -24,7 +24,9 @@ class SceneInterstitial {
 
   bool cm_hairimasu_check() const;
   bool isOnScreen() const;
+  /// A video if one will play, or else the static clip.
   bool cm_disp_start();
+  void _interMovieEndFunction();
 
   Main& main_;
   Step step_ = Step::NONE;
