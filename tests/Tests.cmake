@@ -26,6 +26,7 @@ add_tests(contentcheck checks)
 
 add_test(NAME content COMMAND contentcheck)
 add_test(NAME format COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format)
+add_test(NAME window COMMAND ${PROJECT_SOURCE_DIR}/tests/host/window.sh $<TARGET_FILE:quonta>)
 add_tests(screens player)
 add_tests(hako player)
 add_tests(social player)
