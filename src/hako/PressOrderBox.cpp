@@ -8,7 +8,9 @@ constexpr double FLASH_SECONDS = 0.2;
 }  // namespace
 
 PressOrderBox::PressOrderBox(std::string_view libraryName, Rules rules)
-    : HAKO_BASE(libraryName), buttons(*gimic1MC, rules.buttonNames, 1, rules.buttonCount), rules_(rules) {}
+    : HAKO_BASE(libraryName),
+      buttons(*gimic1MC, rules.buttonNames, rules.firstButton, rules.firstButton + rules.buttonCount - 1),
+      rules_(rules) {}
 
 void PressOrderBox::restartStep(bool hierarchy) {
   HAKO_BASE::restartStep(hierarchy);
@@ -28,13 +30,14 @@ void PressOrderBox::play_loop() {
 }
 
 void PressOrderBox::press(int number) {
-  const bool stays = rules_.press == Press::STAYS;
+  const bool stays = rules_.press != Press::FLASHES;
   if (stays && std::ranges::count(order_, number) > 0) return;
   record(number);
   rules_.look(buttons[number], true);
   playSE(rules_.pressSound);
   if (stays) {
     clearCheckFlg_ = isAnswer();
+    if (rules_.press == Press::STAYS_AND_PAUSES) pause(main.frames(FLASH_SECONDS));
   } else {
     pause(main.frames(FLASH_SECONDS), [this] { releaseButtons(); });
   }
@@ -63,7 +66,7 @@ void PressOrderBox::answer() {
 
 void PressOrderBox::onRightAnswer() {
   hakoCloseMC->gotoAndStop(rules_.solvedFrame);
-  gimicClear("SE_KI_OPEN");
+  gimicClear(rules_.clearSound);
 }
 
 }  // namespace quonta

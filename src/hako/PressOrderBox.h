@@ -34,20 +34,25 @@ class PressOrderBox : public HAKO_BASE {
     /// The button springs back after a moment, in which the box takes no input.
     FLASHES,
     /// The button stays down until the order is forgotten, and cannot be pressed again.
-    STAYS
+    STAYS,
+    /// Likewise, but the box also takes no input for a moment.
+    STAYS_AND_PAUSES
   };
   /// What a press does once the order has its full length.
   enum class Overflow { SPOILS, EMPTIES, REPLACES_LAST };
 
   struct Rules {
-    /// The children of view 1, with '#' for the numbers from 1 to `buttonCount`.
+    /// The children of view 1, with '#' for `buttonCount` numbers from `firstButton` on.
     std::string_view buttonNames = "_button#MC";
+    /// 0 on a keypad, whose buttons are the ten digits.
+    int firstButton = 1;
     int buttonCount;
     std::size_t length;
     Press press = Press::FLASHES;
     Look look = HIDDEN_WHEN_PRESSED;
     Overflow overflow = Overflow::SPOILS;
     std::string_view pressSound = "SE_TAP";
+    std::string_view clearSound = "SE_KI_OPEN";
     /// The frame of the closed picture once the box is solved.
     int solvedFrame = 1;
     /// Whether the answer button counts in the tick of a press. A press that flashes is then not yet judged.
