@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/Tutility.h"
 #include "hako/HAKO_BASE.h"
 
 namespace quonta {
@@ -30,6 +31,7 @@ constexpr Layout PIECES_ANSER_ARR{1, 2, 2,     1,
 class HAKO_HIMITSUBOX : public HAKO_BASE {
  public:
   HAKO_HIMITSUBOX() : HAKO_BASE("HAKO_HIMITSUBOX") {
+    Tutility::toEnabled(selectWakuMC_, false);
     // The whole box opens the view; the art's zone only carries the mark that says so.
     onTap(*hakoCloseMC, [this] { onHako1(); });
     onTap(*gimic1MC, [this](const rt::PointerEvent& event) { onGimic(event.stage); });
