@@ -18,6 +18,7 @@ endfunction()
 
 add_tests(runtime)
 add_tests(frame game)
+add_tests(ads game)
 add_tests(data game PkgConfig::SQLITE)
 target_compile_definitions(data_tests PRIVATE CMAKE_PROGRAM="${CMAKE_COMMAND}"
                                               JOIN_SCRIPT="${PROJECT_SOURCE_DIR}/cmake/JoinScenario.cmake")
