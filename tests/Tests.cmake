@@ -33,6 +33,7 @@ add_tests(hako player)
 add_tests(social player)
 add_tests(video player)
 add_tests(player player)
+add_tests(game player)
 
 file(GLOB WALKTHROUGHS CONFIGURE_DEPENDS tests/walkthroughs/*.txt)
 foreach(script IN LISTS WALKTHROUGHS)

@@ -25,12 +25,13 @@ list(FILTER PLAYER_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 add_library(player STATIC ${PLAYER_SOURCES})
 target_include_directories(player PUBLIC tools)
 target_link_libraries(player PUBLIC game)
+target_compile_definitions(player PRIVATE WALKTHROUGH_DIR="${PROJECT_SOURCE_DIR}/tests/walkthroughs")
 add_executable(walkthrough tools/walkthrough/main.cpp)
 target_link_libraries(walkthrough PRIVATE player)
 target_compile_definitions(walkthrough PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 add_tool(benchmark player)
-target_compile_definitions(benchmark PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
 # The sample server is a library too, which tests start themselves.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(Threads REQUIRED)

@@ -23,18 +23,24 @@ int Game::stageNoOf(const std::string& tag) {
   throw Failure("no stage has the tag " + tag);
 }
 
-void Game::prepareSave(int stageNo) {
+void prepareSave(Main& main, int stageNo) {
   Pro& pro = *main.pro;
   pro.changeStageStat(1, StageStat::STEP_CLEAR);
   pro.tutorialEnd();
   pro.changeStageStat(stageNo, StageStat::STEP_KAIHO_TAIKI);
   for (int no = 1; no <= Pro::STAGE_MAX; ++no) pro.changeStageStat(no, StageStat::STEP_TAIKI);
   pro.setSelectStageNo(stageNo);
-  if (!headless.runtime.device.isWindows()) {
+  if (!rt::runtime().device.isWindows()) {
     pro.setHintKaihoFlg(stageNo);
     pro.setAnserKaihoFlg(stageNo);
   }
   pro._loop();
+}
+
+std::string readWalkthrough(const std::string& tag) {
+  const std::string path = WALKTHROUGH_DIR "/" + tag + ".txt";
+  if (const auto script = rt::readFile(path)) return *script;
+  throw Failure("cannot read " + path);
 }
 
 }  // namespace quonta::walkthrough

@@ -8,6 +8,10 @@
 
 namespace quonta::walkthrough {
 
+/// Makes the save that of a player who has done the tutorial, has that stage open and left the book at its
+/// page. Where rewards need a video, its hint and answer are unlocked too. The title must have started.
+void prepareSave(Main& main, int stageNo);
+
 /// The whole game on virtual time, freshly started on an empty save.
 class Game {
   rt::TemporaryFolder storage_;
@@ -18,12 +22,13 @@ class Game {
 
   /// Throws `Failure` if the stage table has no such tag.
   int stageNoOf(const std::string& tag);
-  /// Makes the save that of a player who has done the tutorial, has that stage open and left the book at its
-  /// page. Where rewards need a video, its hint and answer are unlocked too.
-  void prepareSave(int stageNo);
+  void prepareSave(int stageNo) { walkthrough::prepareSave(main, stageNo); }
 
   rt::Headless headless;
   Main& main;
 };
+
+/// The text of tests/walkthroughs/TAG.txt. Throws `Failure` if there is none.
+std::string readWalkthrough(const std::string& tag);
 
 }  // namespace quonta::walkthrough

@@ -204,14 +204,18 @@ void play(Player& player, std::span<const Line> lines) {
 
 void playCommands(Player& player, std::string_view script) { play(player, parse(script)); }
 
-void playStage(Player& player, int stageNo, std::string_view script) {
+void playPuzzle(Player& player, std::string_view script) {
   const std::vector<Line> lines = parse(script);
-  player.enterStage(stageNo);
   const std::size_t opening = !lines.empty() && lines.front().words.front() == "talk" ? 1 : 0;
   if (opening == 0) player.talk();
   play(player, std::span(lines).first(opening));
   player.readHints();
   play(player, std::span(lines).subspan(opening));
+}
+
+void playStage(Player& player, int stageNo, std::string_view script) {
+  player.enterStage(stageNo);
+  playPuzzle(player, script);
   player.finishStage();
 }
 

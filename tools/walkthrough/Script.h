@@ -11,8 +11,10 @@ namespace quonta::walkthrough {
 /// line.
 void playCommands(Player& player, std::string_view script);
 
-/// Plays a whole stage, from the title or the book to the result sheet: the opening talk, the hint and the
-/// answer, the walkthrough's commands, and the ending.
+/// From the first line of a stage: the opening talk, the hint and the answer, and the walkthrough's commands.
+void playPuzzle(Player& player, std::string_view script);
+
+/// Plays a whole stage, from the title or the book to the result sheet.
 void playStage(Player& player, int stageNo, std::string_view script);
 
 }  // namespace quonta::walkthrough
