@@ -83,8 +83,6 @@ class AdManager {
   void _videoEnd();
   /// The player has tapped through the video. That is only noted: the play still ends with `_videoEnd`.
   void _videoLeft() const;
-  /// The player left the app through a video. That changes nothing: `_videoEnd` resumes the app all the same.
-  void _videoLeft() {}
 
   AD_NG adNG;
   std::shared_ptr<InterAdMC> interAdMC;

@@ -127,7 +127,7 @@ TEST(AdUnitPool, AnUpdateKeepsTheUnitsItNamesAgainOnceEach) {
   pool.update(R"({"ios": {"reward": [[{"prefix": ["admob"], "title": "odd"}],
                  [{"prefix": "ironsource", "title": "renamed", "app_cd": "FIRST", "zone_cd": 7}]]}})");
   EXPECT_THAT(titlesOf(pool.adPool_Test()), ElementsAre(ElementsAre("renamed"), ElementsAre("odd")));
-  EXPECT_THAT(phone.takeCalls(), IsEmpty());
+  EXPECT_THAT(phone.takeCalls(), ElementsAre("removeListener"));
   EXPECT_FALSE(pool.getReadyAdUnit(AdType::INTERSTITIAL));
 
   // A network is set up again only after its last unit has gone.

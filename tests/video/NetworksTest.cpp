@@ -136,7 +136,7 @@ TEST_P(EachNetwork, EndsAPlayWhoseUnitANewListHasDropped) {
   phone.takeCalls();
   phone.watchToEnd();
   EXPECT_THAT(phone.endings, ElementsAre(true));
-  EXPECT_THAT(phone.takeCalls(), testing::Each(testing::StartsWith("dispose")));
+  EXPECT_THAT(phone.takeCalls(), testing::Each(MatchesRegex("dispose.*|removeListener")));
   EXPECT_TRUE(phone.isRunning());
 }
 

@@ -156,7 +156,7 @@ VideoNetwork unityAds() {
 VideoNetwork maio() {
   return {.name = "maio",
           .id = "quonta.video.maio",
-          .otherFunctions = {"start"},
+          .otherFunctions = {"start", "removeListener"},
           .idKey = "ZoneID:",
           .showAnswers = false,
           .kinds = {{.isReady = "canShow",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/Error.h"
 #include "runtime/Runtime.h"
 #include "video/extensions/Level.h"
 
@@ -19,6 +20,13 @@ class Maio::Session {
  public:
   explicit Session(const std::string& appCode) { context_->call("start", {appCode}); }
   Session(const Session&) = delete;
+  ~Session() {
+    try {
+      context_->call("removeListener");
+    } catch (const rt::Error&) {
+      rt::debugLog("Maio: the listener could not be removed");
+    }
+  }
 
   void join(AdUnit& unit) { units_.push_back(&unit); }
   void leave(AdUnit& unit) {
