@@ -167,6 +167,10 @@ TEST_F(WebViewTest, SurvivesAnyMarkup) {
                                  "<table><tr><td colspan=2000000000 rowspan=2000000000>x",
                                  repeated("<table><tr><td>x", 300),
                                  repeated("<b><i><p>x</b>", 300),
+                                 "<style>*{display:table-cell !important}</style>",
+                                 "<style>@media ({p{}}</style>",
+                                 "<img style='--a:v&#97;r(--a); width:v&#97;r(--a)'>",
+                                 "<style>p::after{a:va/**/r(a); width:va/**/r(a)}</style><p>",
                                  "<table><svg><select><title><select><td>"};
   const std::vector<std::string> tags{
       "div",  "table", "tr",    "td",  "a", "b", "li", "ol", "p", "br", "img src=/pictures/mark.png",

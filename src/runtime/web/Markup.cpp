@@ -15,8 +15,8 @@ constexpr std::size_t DEEPEST = 24;
 constexpr int MOST_TAGS = 2000;
 
 using Names = std::set<std::string_view>;
-const Names PAIRED{"a",  "b",  "body", "center", "div", "em",   "h1",     "h2",    "h3", "h4", "i", "li",
-                   "ol", "p",  "small", "span",  "strong", "table", "td", "th",    "tr", "u",  "ul"};
+const Names PAIRED{"a",  "b", "body",  "center", "div",    "em",    "h1", "h2", "h3", "h4", "i", "li",
+                   "ol", "p", "small", "span",   "strong", "table", "td", "th", "tr", "u",  "ul"};
 const Names SINGLE{"base", "br", "hr", "img"};
 /// Their content is no markup.
 const Names RAW{"script", "style", "title"};
@@ -94,7 +94,9 @@ class Tidier {
     const std::size_t end = find("</" + name);
     if (name != "script") {
       out_ += "<" + name + ">";
+      const std::size_t start = out_.size();
       copyUpTo(end);
+      if (name == "style") out_.replace(start, out_.npos, tidyStyle(out_.substr(start)));
       out_ += "</" + name + ">";
     }
     at_ = end;
@@ -113,6 +115,20 @@ std::optional<std::string> tidyMarkup(std::string_view html) {
   std::string text = StyledText::plain(html).text;
   std::erase(text, '\0');
   return Tidier(std::move(text)).run();
+}
+
+std::string tidyStyle(std::string_view css) {
+  std::string tidy;
+  for (std::size_t i = 0; i < css.size(); ++i) {
+    if (css.substr(i, 2) == "/*") {
+      i = std::min(css.find("*/", i + 2), css.size()) + 1;
+      tidy += ' ';
+    } else {
+      if (css[i] == '(' && tidy.ends_with("var")) tidy += '-';
+      tidy += css[i];
+    }
+  }
+  return tidy;
 }
 
 }  // namespace rt

@@ -11,4 +11,7 @@ namespace rt {
 /// the content stays. Nothing if there are more tags than an ad could need.
 std::optional<std::string> tidyMarkup(std::string_view html);
 
+/// CSS without its comments, and with its variables disarmed: one that names itself would expand for ever.
+std::string tidyStyle(std::string_view css);
+
 }  // namespace rt

@@ -4,8 +4,11 @@
 
 // These rely on the one above.
 #include <litehtml/el_anchor.h>
+#include <litehtml/el_base.h>
 #include <litehtml/el_body.h>
+#include <litehtml/el_break.h>
 #include <litehtml/el_div.h>
+#include <litehtml/el_image.h>
 #include <litehtml/el_para.h>
 #include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
@@ -42,11 +45,15 @@ constexpr const char* DEFAULT_STYLE = R"(
   tr { display: table-row; vertical-align: inherit } td, th { display: table-cell; vertical-align: inherit }
 )";
 
+/// Outranks the page's own rules: litehtml crashes on a root that is part of a table.
+constexpr const char* FINAL_STYLE = "html { display: block !important }";
+
 /// An element that pays for its work. Nested floats and tables, and long selectors, cost exponential time.
 template <class Element>
 class Metered final : public Element {
  public:
-  Metered(const litehtml::document::ptr& document, PagePainter& painter) : Element(document), painter_(painter) {}
+  Metered(const litehtml::document::ptr& document, PagePainter& painter)
+      : Element(document), painter_(painter) {}
 
   int render(int x, int y, int width, bool secondPass) override {
     painter_.spend(2 + static_cast<long>(this->get_children_count()));
@@ -59,10 +66,14 @@ class Metered final : public Element {
     return Element::select(selector, applyPseudo);
   }
 
-  /// A table allocates every cell that a span covers.
   void set_attr(const char* name, const char* value) override {
-    const bool span = std::string_view(name) == "colspan" || std::string_view(name) == "rowspan";
-    Element::set_attr(name, span ? std::to_string(std::clamp<long>(std::strtol(value, nullptr, 10), 1, WIDEST_SPAN)).c_str() : value);
+    const std::string_view attribute = name;
+    std::string safe = attribute == "style" ? tidyStyle(value) : value;
+    // A table allocates every cell that a span covers.
+    if (attribute == "colspan" || attribute == "rowspan") {
+      safe = std::to_string(std::clamp<long>(std::strtol(value, nullptr, 10), 1, WIDEST_SPAN));
+    }
+    Element::set_attr(name, safe.c_str());
   }
 
  private:
@@ -74,13 +85,13 @@ class Metered final : public Element {
 
 class Page::Document final : public PagePainter {
  public:
-  /// False if the allowance ran out.
+  /// False if the allowance ran out, or litehtml threw, as it does on some broken style sheets.
   bool metered(const std::function<void()>& work) {
     renewAllowance();
     try {
       work();
       return true;
-    } catch (const TooMuchWork&) {
+    } catch (const std::exception&) {
       return false;
     }
   }
@@ -88,10 +99,11 @@ class Page::Document final : public PagePainter {
   litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
                                         const litehtml::document::ptr& owner) override {
     const std::string_view name = tag;
-    // These hold no other elements; null has litehtml make its own.
-    for (const char* leaf : {"base", "br", "img", "style", "title"}) {
-      if (name == leaf) return nullptr;
-    }
+    // These come with no attributes and hold only text; null has litehtml make its own.
+    if (name == "style" || name == "title") return nullptr;
+    if (name == "base") return std::make_shared<Metered<litehtml::el_base>>(owner, *this);
+    if (name == "br") return std::make_shared<Metered<litehtml::el_break>>(owner, *this);
+    if (name == "img") return std::make_shared<Metered<litehtml::el_image>>(owner, *this);
     if (name == "a") return std::make_shared<Metered<litehtml::el_anchor>>(owner, *this);
     if (name == "body") return std::make_shared<Metered<litehtml::el_body>>(owner, *this);
     if (name == "div") return std::make_shared<Metered<litehtml::el_div>>(owner, *this);
@@ -107,15 +119,19 @@ class Page::Document final : public PagePainter {
                   const std::function<void(const char*)>& onSpace) override {
     for (std::string_view rest = text; !rest.empty();) {
       const auto lead = static_cast<unsigned char>(rest.front());
-      const auto continues = [lead](unsigned char c) { return lead < 0x80 ? c > ' ' && c < 0x80 : (c & 0xc0) == 0x80; };
-      const auto end = lead <= ' ' ? rest.begin() + 1 : std::find_if_not(rest.begin() + 1, rest.end(), continues);
+      const auto continues = [lead](unsigned char c) {
+        return lead < 0x80 ? c > ' ' && c < 0x80 : (c & 0xc0) == 0x80;
+      };
+      const auto end =
+          lead <= ' ' ? rest.begin() + 1 : std::find_if_not(rest.begin() + 1, rest.end(), continues);
       (lead <= ' ' ? onSpace : onWord)(std::string(rest.begin(), end).c_str());
       rest = {end, rest.end()};
     }
   }
 
   void set_caption(const char* caption) override {
-    if (title.empty() && std::string_view(caption).find_first_not_of(" \t\n") != std::string_view::npos) title = caption;
+    if (title.empty() && std::string_view(caption).find_first_not_of(" \t\n") != std::string_view::npos)
+      title = caption;
   }
   void set_base_url(const char* address) override {
     if (address) base = resolveUrl(url, address);
@@ -153,7 +169,12 @@ std::unique_ptr<Page> Page::parse(std::string_view html, std::string url) {
   Document& document = *page->document_;
   document.url = document.base = std::move(url);
   document.context.load_master_stylesheet(DEFAULT_STYLE);
-  const bool parsed = document.metered([&] { document.tree = litehtml::document::createFromUTF8(markup->c_str(), &document, &document.context); });
+  litehtml::context last;
+  last.load_master_stylesheet(FINAL_STYLE);
+  const bool parsed = document.metered([&] {
+    document.tree =
+        litehtml::document::createFromUTF8(markup->c_str(), &document, &document.context, &last.master_css());
+  });
   return parsed && document.tree->root() ? std::move(page) : nullptr;
 }
 
@@ -193,12 +214,14 @@ void Page::paint(Canvas& canvas, const Matrix& matrix, int scroll) const {
   const litehtml::position view(0, 0, document_->width, document_->height);
   PagePainter::Target target{canvas, matrix, {0, 0, 1.0 * view.width, 1.0 * view.height}};
   // What the allowance does not cover stays unpainted.
-  document_->metered([&] { document_->tree->draw(reinterpret_cast<litehtml::uint_ptr>(&target), 0, -scroll, &view); });
+  document_->metered(
+      [&] { document_->tree->draw(reinterpret_cast<litehtml::uint_ptr>(&target), 0, -scroll, &view); });
 }
 
 std::string Page::linkAt(Point point, int scroll) const {
   const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
-  for (auto element = document_->tree->root()->get_element_by_point(x, y + scroll, x, y); element; element = element->parent()) {
+  for (auto element = document_->tree->root()->get_element_by_point(x, y + scroll, x, y); element;
+       element = element->parent()) {
     const char* link = element->get_attr("href");
     if (link && std::string_view(element->get_tagName()) == "a") return resolve(link);
   }

@@ -16,7 +16,7 @@ namespace rt {
 class PagePainter : public litehtml::document_container {
  public:
   /// Thrown through litehtml when a page has used up its work.
-  struct TooMuchWork {};
+  struct TooMuchWork : std::exception {};
   /// What litehtml passes back as its device context.
   struct Target {
     Canvas& canvas;
@@ -43,12 +43,12 @@ class PagePainter : public litehtml::document_container {
   void load_image(const char* source, const char*, bool) override { pictures.try_emplace(source); }
   void get_image_size(const char* source, const char*, litehtml::size& size) override;
 
-  void draw_text(litehtml::uint_ptr target, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
-                 const litehtml::position& place) override;
+  void draw_text(litehtml::uint_ptr target, const char* text, litehtml::uint_ptr font,
+                 litehtml::web_color color, const litehtml::position& place) override;
   void draw_list_marker(litehtml::uint_ptr target, const litehtml::list_marker& marker) override;
   void draw_background(litehtml::uint_ptr target, const litehtml::background_paint& background) override;
-  void draw_borders(litehtml::uint_ptr target, const litehtml::borders& borders, const litehtml::position& place,
-                    bool root) override;
+  void draw_borders(litehtml::uint_ptr target, const litehtml::borders& borders,
+                    const litehtml::position& place, bool root) override;
   void set_clip(const litehtml::position& place, const litehtml::border_radiuses&, bool, bool) override;
   void del_clip() override { clips_.pop_back(); }
 
