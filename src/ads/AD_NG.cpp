@@ -37,9 +37,9 @@ AD_NG::AD_NG(const std::string& host, const Main& main)
 
 void AD_NG::check_start() {
   retryArmed_ = false;
-  request_ = rt::runtime().http.get({url_ + "?xram=" + AdPage::randomTail()}, [this](const rt::HttpReply& reply) {
-    reply.ok() ? _complete(reply.body) : _error();
-  });
+  request_ = rt::runtime().http.get(
+      {url_ + "?xram=" + AdPage::randomTail()},
+      [this](const rt::HttpReply& reply) { reply.ok() ? _complete(reply.body) : _error(); });
   timeout_timer_ = rt::runtime().loop.after(TIMEOUT_MS, [this] { _error(); });
 }
 
@@ -49,7 +49,8 @@ void AD_NG::_complete(const std::string& body) {
   const std::string list = MyUtil::trim(body);
   if (list.empty()) return;
   ngArray_ = linesOf(list);
-  // Now and not at exit, which a phone seldom announces. If it fails, the next run just starts without a list.
+  // Now and not at exit, which a phone seldom announces. If it fails, the next run just starts without a
+  // list.
   rt::writeFile(storePath(), list);
 }
 

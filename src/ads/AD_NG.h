@@ -9,8 +9,8 @@ namespace quonta {
 
 class Main;
 
-/// The NG list: address fragments whose links stay inside an ad slot instead of counting as a tap on the ad. It is
-/// fetched once per run, with retries, and kept in a file of its own for the runs whose fetch fails.
+/// The NG list: address fragments whose links stay inside an ad slot instead of counting as a tap on the ad.
+/// It is fetched once per run, with retries, and kept in a file of its own for the runs whose fetch fails.
 class AD_NG {
  public:
   AD_NG(const std::string& host, const Main& main);

@@ -21,14 +21,16 @@ constexpr double FARTHEST_OUTSIDE = -200;
 
 }  // namespace
 
-Ad::Ad(Main& main, AdManager& manager, std::string url, int reloadSeconds, int urlWidth, int urlHeight, Type viewType)
+Ad::Ad(Main& main, AdManager& manager, std::string url, int reloadSeconds, int urlWidth, int urlHeight,
+       Type viewType)
     : main_(main),
       adManager_(manager),
       adUrl_(std::move(url)),
       reloadTicks_(reloadSeconds / TICK_SECONDS),
       parked_{PARKED, PARKED, 1.0 * urlWidth, 1.0 * urlHeight},
       viewType_(viewType) {
-  if (reloadSeconds < SHORTEST_RELOAD_SECONDS) throw rt::Error("AD ERROR:リロード秒数は30秒以上にしてください");
+  if (reloadSeconds < SHORTEST_RELOAD_SECONDS)
+    throw rt::Error("AD ERROR:リロード秒数は30秒以上にしてください");
   makeWebView();
 }
 
@@ -124,8 +126,9 @@ void Ad::onWebViewLocChanging(rt::WebView::Navigation& navigation) {
 }
 
 void Ad::makeWebView() {
-  webView_.emplace(viewType_, NativeWebViewPackage::Handlers{[this] { onConmplete(); }, [this] { onWebViewError(); },
-                                                             [this](auto& navigation) { onWebViewLocChanging(navigation); }});
+  webView_.emplace(viewType_, NativeWebViewPackage::Handlers{
+                                  [this] { onConmplete(); }, [this] { onWebViewError(); },
+                                  [this](auto& navigation) { onWebViewLocChanging(navigation); }});
   park();
 }
 

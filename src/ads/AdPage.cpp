@@ -33,7 +33,8 @@ int airVer() {
 std::string randomTail() { return std::to_string(MyUtil::xGetRandom(1, 1000)); }
 
 bool isValidTitle(std::string_view title) {
-  return !title.empty() && std::ranges::none_of(ERROR_WORDS, [title](auto word) { return title.find(word) != title.npos; });
+  return !title.empty() &&
+         std::ranges::none_of(ERROR_WORDS, [title](auto word) { return title.find(word) != title.npos; });
 }
 
 bool leavesTheAd(const std::string& target, const std::string& location, const std::string& adUrl,

@@ -18,12 +18,12 @@ std::string randomTail();
 /// False for the empty title and for those of error pages.
 bool isValidTitle(std::string_view title);
 
-/// Whether a link leads out of the ad: the view at `location` still shows `adUrl_ram`, its last load of `adUrl`,
-/// and the target is neither of the two.
+/// Whether a link leads out of the ad: the view at `location` still shows `adUrl_ram`, its last load of
+/// `adUrl`, and the target is neither of the two.
 bool leavesTheAd(const std::string& target, const std::string& location, const std::string& adUrl,
                  const std::string& adUrl_ram);
-/// Keeps the view where it is and opens the target in the browser, if it is a web address: a page must not start
-/// other programs.
+/// Keeps the view where it is and opens the target in the browser, if it is a web address: a page must not
+/// start other programs.
 void openOutside(rt::WebView::Navigation& navigation);
 
 /// Stretches the background of a page's frame over the whole screen, so that no tap reaches the scene below.

@@ -9,7 +9,9 @@
 namespace quonta {
 namespace {
 
-rt::Rect bannerAt(const Main& main, double x, double y) { return {x, y, 1.0 * main.displayWidth, Ad::BANNER_HEIGHT}; }
+rt::Rect bannerAt(const Main& main, double x, double y) {
+  return {x, y, 1.0 * main.displayWidth, Ad::BANNER_HEIGHT};
+}
 
 }  // namespace
 
@@ -27,11 +29,15 @@ void Ad::_setOnlyStageHeader() { _set_position_old(bannerAt(main_, 0, 0)); }
 
 void Ad::_setOnlyStageFotter() { _set_position_old(bannerAt(main_, 0, Main::stageHeight - BANNER_HEIGHT)); }
 
-void Ad::_setOnlyDisplayHeader() { _set_position_old(bannerAt(main_, main_.displayArea().x, main_.displayArea().y)); }
+void Ad::_setOnlyDisplayHeader() {
+  _set_position_old(bannerAt(main_, main_.displayArea().x, main_.displayArea().y));
+}
 
 void Ad::_setOnlyDisplayFotter() { _setOnlyDisplayBanner(main_.displayArea().x); }
 
-void Ad::_setOnlyDisplayBanner(double x) { _set_position_old(bannerAt(main_, x, main_.displayArea().bottom() - BANNER_HEIGHT)); }
+void Ad::_setOnlyDisplayBanner(double x) {
+  _set_position_old(bannerAt(main_, x, main_.displayArea().bottom() - BANNER_HEIGHT));
+}
 
 void Ad::_setStageHeader() {
   _setOnlyStageHeader();

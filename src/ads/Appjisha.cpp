@@ -31,11 +31,13 @@ void AdAppJisha::_deleteWebView() {
   webView_.reset();
 }
 
-Appjisha::Appjisha(Main& main, const std::string& domain, int appID, const std::string& vNo, const Pictures& pictures)
+Appjisha::Appjisha(Main& main, const std::string& domain, int appID, const std::string& vNo,
+                   const Pictures& pictures)
     : HouseAd(main, "Appjisha"),
       adZengamen(*this, "http://" + domain + "/prof/index_ver3.php?app_id=" + std::to_string(appID) +
-                            "&v_no=" + rt::percentEncode(vNo) + "&width=" + std::to_string(Main::stageWidth - SIDE_MARGINS) +
-                            "&height=" + std::to_string(wallHeight() - HEADER_AND_MARGIN) + AdPage::platformKeys()) {
+                            "&v_no=" + rt::percentEncode(vNo) +
+                            "&width=" + std::to_string(Main::stageWidth - SIDE_MARGINS) + "&height=" +
+                            std::to_string(wallHeight() - HEADER_AND_MARGIN) + AdPage::platformKeys()) {
   child("haikei").add<rt::Bitmap>(pictures.background);
   child("close_btn").add<rt::Bitmap>(pictures.closeButton);
   child("moji").add<rt::Bitmap>(pictures.title);
@@ -46,8 +48,11 @@ Appjisha::Appjisha(Main& main, const std::string& domain, int appID, const std::
 int Appjisha::wallHeight() const { return std::min(displayHeight_, TALLEST); }
 
 void Appjisha::layOut() {
-  const rt::Point extra{(main_.displayWidth - Main::stageWidth) / 2.0, (wallHeight() - Main::stageHeight) / 2.0};
-  const auto move = [this](const char* part, rt::Point by) { child(part).setPosition(child(part).position() + by); };
+  const rt::Point extra{(main_.displayWidth - Main::stageWidth) / 2.0,
+                        (wallHeight() - Main::stageHeight) / 2.0};
+  const auto move = [this](const char* part, rt::Point by) {
+    child(part).setPosition(child(part).position() + by);
+  };
   move("close_btn", {extra.x, -extra.y});
   move("moji", {-extra.x, -extra.y});
   move("_in", {-extra.x, -extra.y});

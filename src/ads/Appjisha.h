@@ -16,15 +16,16 @@ class AdAppJisha : public HouseAdDriver {
   void _deleteWebView();
 };
 
-/// The wall of recommended apps: a page over nearly all the visible area. It has no time limit, and stays open
-/// after a failure until the player closes it.
+/// The wall of recommended apps: a page over nearly all the visible area. It has no time limit, and stays
+/// open after a failure until the player closes it.
 class Appjisha : public HouseAd {
  public:
   struct Pictures {
     std::shared_ptr<const rt::BitmapData> background, closeButton, title;
   };
 
-  Appjisha(Main& main, const std::string& domain, int appID, const std::string& vNo, const Pictures& pictures);
+  Appjisha(Main& main, const std::string& domain, int appID, const std::string& vNo,
+           const Pictures& pictures);
 
   void _start();
   /// Closes it, as its button does, and tells `Main`.

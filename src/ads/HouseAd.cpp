@@ -29,8 +29,9 @@ HouseAdDriver::HouseAdDriver(HouseAd& oya, NativeWebViewPackage::Type type, std:
 void HouseAdDriver::_createWebView() {
   if (webView_) return;
   page_ = Page::NONE;
-  webView_.emplace(type_, NativeWebViewPackage::Handlers{[this] { onComplete(); }, [this] { fail(); },
-                                                         [this](auto& navigation) { onLocationChanging(navigation); }});
+  webView_.emplace(
+      type_, NativeWebViewPackage::Handlers{[this] { onComplete(); }, [this] { fail(); },
+                                            [this](auto& navigation) { onLocationChanging(navigation); }});
 }
 
 void HouseAdDriver::_set(const rt::Rect& area) {
@@ -84,7 +85,8 @@ void HouseAdDriver::onComplete() {
 void HouseAdDriver::onLocationChanging(rt::WebView::Navigation& navigation) {
   const std::string& networkHost = Main::getInstance().settings.link_host;
   if (!networkHost.empty() && navigation.target.find(networkHost) != std::string::npos) return;
-  if (page_ == Page::VALID && AdPage::leavesTheAd(navigation.target, webView_->location(), adUrl_, adUrl_ram_)) {
+  if (page_ == Page::VALID &&
+      AdPage::leavesTheAd(navigation.target, webView_->location(), adUrl_, adUrl_ram_)) {
     AdPage::openOutside(navigation);
   }
 }

@@ -17,8 +17,9 @@ BaseInterAdMC::BaseInterAdMC(Main& main, AdManager& manager, std::string_view li
 void BaseInterAdMC::_ini(const std::string& url, rt::Clip& placeholder, rt::Clip& closeButton) {
   placeholder_ = &placeholder;
   closeButton_ = &closeButton;
-  ad = std::make_unique<Ad>(main_, adManager_, url, AdManager::reload_sec, static_cast<int>(placeholder.width()),
-                            static_cast<int>(placeholder.height()), Ad::Type::ADHOUCHI);
+  ad = std::make_unique<Ad>(main_, adManager_, url, AdManager::reload_sec,
+                            static_cast<int>(placeholder.width()), static_cast<int>(placeholder.height()),
+                            Ad::Type::ADHOUCHI);
   ad->_reload();
   ad->_set_position(placeholder);
   frames_ = rt::runtime().loop.enterFrame.connect([this] { play_loop(); });
@@ -103,7 +104,8 @@ bool BaseInterAdMC::getSceneChangeOn() const { return adManager_.sceneChangeOn; 
 
 void BaseInterAdMC::clear() { adManager_.resetInterCounters(); }
 
-InterAdMC::InterAdMC(Main& main, AdManager& manager, const std::string& url) : BaseInterAdMC(main, manager, "InterAdMC") {
+InterAdMC::InterAdMC(Main& main, AdManager& manager, const std::string& url)
+    : BaseInterAdMC(main, manager, "InterAdMC") {
   for (const char* sky : {"_duskMC", "_nightMC"}) AdPage::coverScreen(child(sky));
   _ini(url, child("houchiAd.ad_dummy"), child("houchiAd.close_btn"));
 }

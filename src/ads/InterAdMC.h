@@ -9,8 +9,8 @@
 namespace quonta {
 
 /// The interstitial that needs no video: a full-screen clip around a slot of its own, with a close button. It
-/// lives, hidden, on `Main` for the whole run, counts the frames without a touch, and never shows in review mode.
-/// Its counters and switches are the ad manager's.
+/// lives, hidden, on `Main` for the whole run, counts the frames without a touch, and never shows in review
+/// mode. Its counters and switches are the ad manager's.
 class BaseInterAdMC : public rt::Clip {
  public:
   /// For a scene change or a resume, and after the idle time, with the music paused. False in review mode.

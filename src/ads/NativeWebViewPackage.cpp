@@ -52,13 +52,15 @@ void NativeWebViewPackage::setViewPort(rt::Rect area) {
   if (device.isAndroid()) view_->visible = !offScreen && !covered;
   if (offScreen) return view_->setViewport(area);
   if (covered && device.isAndroid()) return;
-  view_->setViewport(toDevicePixels(covered ? AdPage::hidden(area) : area, device, main.displayWidth, main.displayHeight));
+  view_->setViewport(
+      toDevicePixels(covered ? AdPage::hidden(area) : area, device, main.displayWidth, main.displayHeight));
 }
 
-rt::Rect NativeWebViewPackage::toDevicePixels(const rt::Rect& area, const rt::Device& device, int displayWidth,
-                                              int displayHeight) {
+rt::Rect NativeWebViewPackage::toDevicePixels(const rt::Rect& area, const rt::Device& device,
+                                              int displayWidth, int displayHeight) {
   const bool wide = displayWidth != Main::stageWidth;
-  const double scale = wide ? 1.0 * device.screenHeight / displayHeight : 1.0 * device.screenWidth / displayWidth;
+  const double scale =
+      wide ? 1.0 * device.screenHeight / displayHeight : 1.0 * device.screenWidth / displayWidth;
   const int extra = wide ? displayWidth - Main::stageWidth : displayHeight - Main::stageHeight;
 
   rt::Rect pixels{area.x * scale, area.y * scale, nearest(area.width * scale), nearest(area.height * scale)};

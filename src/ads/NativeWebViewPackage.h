@@ -38,7 +38,8 @@ class NativeWebViewPackage {
   const rt::WebView& view() const { return *view_; }
 
   /// A rectangle of the stage in the pixels of the device's native views.
-  static rt::Rect toDevicePixels(const rt::Rect& area, const rt::Device& device, int displayWidth, int displayHeight);
+  static rt::Rect toDevicePixels(const rt::Rect& area, const rt::Device& device, int displayWidth,
+                                 int displayHeight);
 
  private:
   Type type_;

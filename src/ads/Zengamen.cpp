@@ -26,11 +26,13 @@ void AdZengamen::_chudan() {
   HouseAdDriver::_chudan();
 }
 
-Zengamen::Zengamen(Main& main, const std::string& domain, int appID, const std::string& vNo, Language language)
+Zengamen::Zengamen(Main& main, const std::string& domain, int appID, const std::string& vNo,
+                   Language language)
     : HouseAd(main, "Zengamen"),
       adZengamen(*this, "http://" + domain + "/app_cm/300x250_disp_ver2.php?app_id=" + std::to_string(appID) +
-                            "&d_h=" + std::to_string(displayHeight_) + "&d_w=" + std::to_string(main.displayWidth) +
-                            "&v_no=" + rt::percentEncode(vNo) + AdPage::platformKeys()) {
+                            "&d_h=" + std::to_string(displayHeight_) +
+                            "&d_w=" + std::to_string(main.displayWidth) + "&v_no=" + rt::percentEncode(vNo) +
+                            AdPage::platformKeys()) {
   AdPage::coverScreen(child("haikei"));
   child("ad_waku").gotoAndStop(language == Language::JAPANESE ? 1 : 2);
   child("ad_waku").visible = false;

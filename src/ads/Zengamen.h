@@ -14,8 +14,8 @@ class AdZengamen : public HouseAdDriver {
   void _chudan();
 };
 
-/// The full-screen house ad: a framed page over the dimmed screen. It closes by itself if the page fails or takes
-/// more than three seconds, and tells `Main` how it ended.
+/// The full-screen house ad: a framed page over the dimmed screen. It closes by itself if the page fails or
+/// takes more than three seconds, and tells `Main` how it ended.
 class Zengamen : public HouseAd {
  public:
   enum class Language { JAPANESE, ENGLISH };

@@ -41,7 +41,8 @@ class Scene : public rt::Clip, public IFScene {
  public:
   static constexpr rt::Rect AREA{0, -75, 640, 1270};
 
-  /// Stops the frames, ends the pointer registrations of the scene and below it, and stops every ad slot and clip.
+  /// Stops the frames, ends the pointer registrations of the scene and below it, and stops every ad slot and
+  /// clip.
   void _remove() override;
   void _delete() override {}
   void _taiki() override;

@@ -16,7 +16,8 @@ class Main;
 class ZtPushIOS;
 
 /// Shows one scene at a time. A change stops the old scene at once, swaps the scenes under the transition
-/// clip, holds the clip until the frame rate has settled and any interstitial has ended, and then starts the new scene.
+/// clip, holds the clip until the frame rate has settled and any interstitial has ended, and then starts the
+/// new scene.
 class SceneController {
  public:
   using Factory = std::function<std::shared_ptr<Scene>()>;

@@ -8,7 +8,8 @@ namespace quonta {
 
 ClipRow::ClipRow(const rt::Container& parent, std::string_view pattern, int first, int last) : first_(first) {
   for (int number = first; number <= last; ++number) {
-    clips_.emplace_back(parent.child(std::string(pattern).replace(pattern.find('#'), 1, std::to_string(number))));
+    clips_.emplace_back(
+        parent.child(std::string(pattern).replace(pattern.find('#'), 1, std::to_string(number))));
   }
 }
 

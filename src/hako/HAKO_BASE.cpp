@@ -137,7 +137,9 @@ void HAKO_BASE::play_loop() {
   tickPause();
 }
 
-void HAKO_BASE::pause(int ticks, std::function<void()> then) { pause_ = {std::max(1, ticks), std::move(then)}; }
+void HAKO_BASE::pause(int ticks, std::function<void()> then) {
+  pause_ = {std::max(1, ticks), std::move(then)};
+}
 
 void HAKO_BASE::tickPause() {
   if (!pause_) return;

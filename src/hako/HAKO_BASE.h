@@ -42,7 +42,8 @@ class HAKO_BASE : public rt::Clip {
   virtual void hierarchyReset();
   /// One tick. Call the base first.
   virtual void play_loop();
-  /// An item was dropped on the open pop-up, whichever view shows. True uses it up. A solved box is not asked.
+  /// An item was dropped on the open pop-up, whichever view shows. True uses it up. A solved box is not
+  /// asked.
   virtual bool hitTestMC(const SwipeItemMC&) { return false; }
   /// The pop-up's opening has ended.
   virtual void hakoPopOpenAnimEnd() {}

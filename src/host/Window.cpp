@@ -21,9 +21,9 @@ SDL_Window* open(const rt::Rect& view) {
   SDL_GetDisplayUsableBounds(0, &display);
   const rt::Rect room{0, 0, display.w * SHARE_OF_DISPLAY, display.h * SHARE_OF_DISPLAY};
   const rt::Rect size = rt::Matrix::fitting(view, room).apply(view);
-  SDL_Window* window = SDL_CreateWindow("クオンタ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)),
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow(
+      "クオンタ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(std::lround(size.width)),
+      static_cast<int>(std::lround(size.height)), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw rt::Error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window, SMALLEST_SIDE, SMALLEST_SIDE);
   return window;
@@ -37,7 +37,8 @@ void copyArea(const rt::Image& from, SDL_Surface& to, const SDL_Rect& area) {
 
 }  // namespace
 
-Window::Window(rt::Runtime& runtime) : runtime_(runtime), window_(open(runtime.stage.viewArea()), SDL_DestroyWindow) {
+Window::Window(rt::Runtime& runtime)
+    : runtime_(runtime), window_(open(runtime.stage.viewArea()), SDL_DestroyWindow) {
   // Also tells the stage its density before the game makes any picture.
   present();
 }
@@ -51,17 +52,20 @@ void Window::pump(double milliseconds) {
 void Window::present() {
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (!surface) throw rt::Error(std::string("cannot draw into the window: ") + SDL_GetError());
-  if (surface->w != screen_.width() || surface->h != screen_.height()) screen_ = rt::Image(surface->w, surface->h);
+  if (surface->w != screen_.width() || surface->h != screen_.height())
+    screen_ = rt::Image(surface->w, surface->h);
 
   rt::Canvas canvas(screen_);
   auto changed = renderer_.render(runtime_.stage, canvas);
   if (std::exchange(exposed_, false)) changed = {screen_.rect()};
   std::vector<SDL_Rect> areas;
   for (const rt::Rect& area : changed) {
-    areas.push_back({static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width), static_cast<int>(area.height)});
+    areas.push_back({static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                     static_cast<int>(area.height)});
     copyArea(screen_, *surface, areas.back());
   }
-  if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
+  if (!areas.empty())
+    SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
 }
 
 // SDL reports the first finger on a touch screen as the left mouse button.
@@ -75,7 +79,8 @@ void Window::handle(const SDL_Event& event) {
       if (event.button.button != SDL_BUTTON_LEFT) break;
       // Without a window manager a click brings no focus event.
       setActive(true);
-      if (const rt::Point point = stagePoint(event.button.x, event.button.y); stage.viewArea().contains(point)) {
+      if (const rt::Point point = stagePoint(event.button.x, event.button.y);
+          stage.viewArea().contains(point)) {
         pressed_ = true;
         stage.pointerDown(point);
       }
@@ -113,7 +118,8 @@ rt::Point Window::stagePoint(int x, int y) const {
   int width = 1, height = 1;
   SDL_GetWindowSize(window_.get(), &width, &height);
   const rt::Rect window{0, 0, static_cast<double>(width), static_cast<double>(height)};
-  const rt::Point point = rt::Renderer::viewMatrix(runtime_.stage, window).inverted().apply(rt::Point{x + 0.5, y + 0.5});
+  const rt::Point point =
+      rt::Renderer::viewMatrix(runtime_.stage, window).inverted().apply(rt::Point{x + 0.5, y + 0.5});
   if (!pressed_) return point;
   // A finger cannot leave the screen, so a held mouse stays on it too.
   const rt::Rect view = runtime_.stage.viewArea().inflated(-1);

@@ -42,9 +42,10 @@ Device Device::parse(const std::string& kind, const std::string& screen) {
   int width = 0, height = 0;
   char more = 0;
   const auto plausible = [](int side) { return side >= SHORTEST_SIDE && side <= LONGEST_SIDE; };
-  if (std::sscanf(screen.c_str(), "%5dx%5d%c", &width, &height, &more) != 2 || !plausible(width) || !plausible(height)) {
-    throw Error("--screen " + screen + ": expected pixels as in 1170x2532, from " + std::to_string(SHORTEST_SIDE) +
-                " to " + std::to_string(LONGEST_SIDE) + " a side");
+  if (std::sscanf(screen.c_str(), "%5dx%5d%c", &width, &height, &more) != 2 || !plausible(width) ||
+      !plausible(height)) {
+    throw Error("--screen " + screen + ": expected pixels as in 1170x2532, from " +
+                std::to_string(SHORTEST_SIDE) + " to " + std::to_string(LONGEST_SIDE) + " a side");
   }
   return profile(kinds.at(kind), width, height);
 }

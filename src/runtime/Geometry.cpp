@@ -14,7 +14,8 @@ bool Rect::contains(const Rect& other) const {
 
 Rect Rect::intersection(const Rect& other) const {
   const double left = std::max(x, other.x), top = std::max(y, other.y);
-  const Rect overlap{left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+  const Rect overlap{left, top, std::min(right(), other.right()) - left,
+                     std::min(bottom(), other.bottom()) - top};
   return overlap.empty() ? Rect{} : overlap;
 }
 
@@ -56,7 +57,9 @@ Rect Matrix::apply(const Rect& rect) const {
           std::abs(across.y) + std::abs(down.y)};
 }
 
-bool Matrix::invertible() const { return std::abs(determinant()) > 1e-9 && std::isfinite(determinant() + tx + ty); }
+bool Matrix::invertible() const {
+  return std::abs(determinant()) > 1e-9 && std::isfinite(determinant() + tx + ty);
+}
 
 Matrix Matrix::inverted() const {
   if (!invertible()) return {};
@@ -66,8 +69,12 @@ Matrix Matrix::inverted() const {
 
 Matrix operator*(const Matrix& outer, const Matrix& inner) {
   const Point origin = outer.apply(Point{inner.tx, inner.ty});
-  return {outer.a * inner.a + outer.c * inner.b, outer.b * inner.a + outer.d * inner.b,
-          outer.a * inner.c + outer.c * inner.d, outer.b * inner.c + outer.d * inner.d, origin.x, origin.y};
+  return {outer.a * inner.a + outer.c * inner.b,
+          outer.b * inner.a + outer.d * inner.b,
+          outer.a * inner.c + outer.c * inner.d,
+          outer.b * inner.c + outer.d * inner.d,
+          origin.x,
+          origin.y};
 }
 
 }  // namespace rt

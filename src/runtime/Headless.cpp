@@ -7,7 +7,8 @@
 namespace rt {
 
 Headless::Headless(std::string packageDir, std::string storageDir, Device device, std::uint64_t randomSeed)
-    : runtime({clock, platform, std::move(device), std::move(packageDir), std::move(storageDir), randomSeed}) {}
+    : runtime(
+          {clock, platform, std::move(device), std::move(packageDir), std::move(storageDir), randomSeed}) {}
 
 Headless::~Headless() = default;
 

@@ -47,8 +47,10 @@ TEST(Clip, BorrowsShapesGradientsAndStructureWithoutMixingUpIds) {
 }
 
 TEST(Clip, PlaysKeysLabelsStopsAndScriptsWithoutUndoingWhatCodeSet) {
-  Drawings world({{"kit/ui", R"(<g id="pop" data-labels="OPEN:2 END:6" data-stops="1 6" data-frames="8"/>)"},
-                  {"A", R"(<svg data-like="#pop"><g data-name="_dialog" data-frame="2-8" data-keys="2: x 40; 6: x 0"/></svg>)"}});
+  Drawings world(
+      {{"kit/ui", R"(<g id="pop" data-labels="OPEN:2 END:6" data-stops="1 6" data-frames="8"/>)"},
+       {"A",
+        R"(<svg data-like="#pop"><g data-name="_dialog" data-frame="2-8" data-keys="2: x 40; 6: x 0"/></svg>)"}});
   rt::Clip& clip = world.show("A");
   rt::Clip& dialog = clip.child("_dialog");
   rt::Container& added = clip.add<rt::Container>();

@@ -19,7 +19,8 @@ struct PointerTest : testing::Test, test::Drawings {
   PointerTest() : Drawings({{"A", PANEL}}) {}
 
   void listen(rt::Signal<const rt::PointerEvent&>& signal, const std::string& text) {
-    listeners.push_back(signal.connect([this, text](const auto& event) { heard.push_back(text + event.target->name); }));
+    listeners.push_back(
+        signal.connect([this, text](const auto& event) { heard.push_back(text + event.target->name); }));
   }
 
   rt::Clip& panel = show("A").child("_panel");
@@ -64,7 +65,8 @@ TEST_F(PointerTest, EventsBubbleAndRollsConcernAnObjectWithItsChildren) {
   stage.pointerDown({160, 150});
   stage.pointerMove({280, 280});
   stage.pointerLeave();
-  EXPECT_THAT(heard, ElementsAre("over _panel", "knob press _knob", "panel press _knob", "out _knob", "out _panel"));
+  EXPECT_THAT(heard,
+              ElementsAre("over _panel", "knob press _knob", "panel press _knob", "out _knob", "out _panel"));
   EXPECT_EQ(local, (rt::Point{5, 0}));
 }
 

@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
   app.add_option("-o,--output", options.output, "the PNG file")->capture_default_str();
   app.add_option("--package", options.package, "the folder that holds assets/")->capture_default_str();
   app.add_option("--scale", options.scale, "pixels per stage unit")->check(CLI::Range(0.05, 8.0));
-  app.add_option("--columns", options.columns, "clips in a row")->check(CLI::PositiveNumber)->capture_default_str();
+  app.add_option("--columns", options.columns, "clips in a row")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   app.add_flag("--zones", options.zones, "tint the tap and drop zones");
   CLI11_PARSE(app, argc, argv);
   try {

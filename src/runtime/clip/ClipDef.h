@@ -28,7 +28,8 @@ struct Placement {
     std::string name;
   };
 
-  std::variant<std::shared_ptr<const ArtDef>, std::shared_ptr<const ClipDef>, Group, Zone, Field, Class> content;
+  std::variant<std::shared_ptr<const ArtDef>, std::shared_ptr<const ClipDef>, Group, Zone, Field, Class>
+      content;
   std::string name;
   Matrix matrix;
   double alpha = 1;

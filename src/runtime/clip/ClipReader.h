@@ -27,7 +27,8 @@ class ClipReader {
   bool hasStructure(pugi::xml_node element);
   bool holdsStructure(pugi::xml_node element);
 
-  std::shared_ptr<const ClipDef> readClip(pugi::xml_node element, std::string source, const ArtRun::Style& style);
+  std::shared_ptr<const ClipDef> readClip(pugi::xml_node element, std::string source,
+                                          const ArtRun::Style& style);
   void readTimeline(pugi::xml_node element, ClipDef& clip);
   void readContent(pugi::xml_node element, Scope scope);
   void readChildren(pugi::xml_node parent, const Scope& scope);

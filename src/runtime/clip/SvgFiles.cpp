@@ -12,9 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void collectIds(pugi::xml_node node, std::unordered_map<std::string_view, pugi::xml_node>& ids, const std::string& file) {
+void collectIds(pugi::xml_node node, std::unordered_map<std::string_view, pugi::xml_node>& ids,
+                const std::string& file) {
   const std::string_view id = node.attribute("id").value();
-  if (!id.empty() && !ids.emplace(id, node).second) throw Error(file + ": the id " + std::string(id) + " is used twice");
+  if (!id.empty() && !ids.emplace(id, node).second)
+    throw Error(file + ": the id " + std::string(id) + " is used twice");
   for (const pugi::xml_node child : node.children()) collectIds(child, ids, file);
 }
 
@@ -44,7 +46,8 @@ const SvgFiles::File& SvgFiles::load(std::string_view name) {
   const auto text = path == paths_.end() ? std::nullopt : readFile(path->second);
   if (!text) throw Error(file->name + ": the file is missing");
   if (const auto parsed = file->document.load_buffer(text->data(), text->size()); !parsed) {
-    const auto line = std::count(text->begin(), text->begin() + std::min<long>(parsed.offset, text->size()), '\n') + 1;
+    const auto line =
+        std::count(text->begin(), text->begin() + std::min<long>(parsed.offset, text->size()), '\n') + 1;
     throw Error(file->name + ":" + std::to_string(line) + ": " + parsed.description());
   }
   if (!file->document.child("svg")) throw Error(file->name + ": the file is no SVG");
@@ -56,7 +59,8 @@ const SvgFiles::File& SvgFiles::load(std::string_view name) {
 const SvgFiles::Ids& SvgFiles::kitIds() {
   if (!kitIds_.empty()) return kitIds_;
   Ids all;
-  for (const std::string& name : kitNames_) collectIds(load(name).document, all, "the kit's " + name + ".svg");
+  for (const std::string& name : kitNames_)
+    collectIds(load(name).document, all, "the kit's " + name + ".svg");
   return kitIds_ = std::move(all);
 }
 

@@ -17,7 +17,8 @@ constexpr double DEGREE = std::numbers::pi / 180;
 Matrix transformStep(std::string_view name, const std::vector<double>& v) {
   const auto count = v.size();
   if (name == "matrix" && count == 6) return {v[0], v[1], v[2], v[3], v[4], v[5]};
-  if (name == "translate" && (count == 1 || count == 2)) return Matrix::translation(v[0], count == 2 ? v[1] : 0);
+  if (name == "translate" && (count == 1 || count == 2))
+    return Matrix::translation(v[0], count == 2 ? v[1] : 0);
   if (name == "scale" && (count == 1 || count == 2)) return Matrix::scaling(v[0], v.back());
   if (name == "rotate" && count == 1) return Matrix::rotation(v[0]);
   if (name == "rotate" && count == 3) {
@@ -38,13 +39,14 @@ void arcTo(Outline& outline, Point radii, double tilt, bool large, bool clockwis
   const Matrix fromCircle = Matrix::rotation(tilt) * Matrix::scaling(std::abs(radii.x), std::abs(radii.y));
   const Point half = fromCircle.inverted().apply((end - start) * 0.5);
   const double halfChord = distance({}, half), radius = std::max(1.0, halfChord);
-  const double rise = std::sqrt(radius * radius - halfChord * halfChord) / halfChord * (large == clockwise ? -1 : 1);
+  const double rise =
+      std::sqrt(radius * radius - halfChord * halfChord) / halfChord * (large == clockwise ? -1 : 1);
   const Point center{-half.y * rise, half.x * rise};
   const auto angleOf = [&](Point p) { return std::atan2(p.y - center.y, p.x - center.x) / DEGREE; };
   double sweep = angleOf(half) - angleOf(half * -1);
   if (clockwise != (sweep > 0)) sweep += clockwise ? 360 : -360;
-  outline.arc((start + end) * 0.5 + fromCircle.apply(center), std::abs(radii.x) * radius, std::abs(radii.y) * radius,
-              angleOf(half * -1), sweep, tilt);
+  outline.arc((start + end) * 0.5 + fromCircle.apply(center), std::abs(radii.x) * radius,
+              std::abs(radii.y) * radius, angleOf(half * -1), sweep, tilt);
 }
 
 class PathReader {
@@ -60,7 +62,8 @@ class PathReader {
       }
       origin_ = std::islower(command) ? outline_.pen() : Point{};
       segment(static_cast<char>(std::toupper(command)));
-      // Further coordinates repeat the command, except that they continue a move as lines and cannot follow a close.
+      // Further coordinates repeat the command, except that they continue a move as lines and cannot follow a
+      // close.
       if (command == 'M' || command == 'm') --command;
       if (command == 'Z' || command == 'z') command = 0;
     }
@@ -141,7 +144,8 @@ Outline parsePath(std::string_view data) { return PathReader(data).read(); }
 Outline outlineOf(pugi::xml_node shape) {
   const std::string_view kind = shape.name();
   const auto number = [shape](const char* attribute) { return numberOf(shape, attribute); };
-  if (kind == "rect") return Outline::rectangle({number("x"), number("y"), number("width"), number("height")}, number("rx"));
+  if (kind == "rect")
+    return Outline::rectangle({number("x"), number("y"), number("width"), number("height")}, number("rx"));
   if (kind == "circle") return Outline::ellipse({number("cx"), number("cy")}, number("r"), number("r"));
   if (kind == "ellipse") return Outline::ellipse({number("cx"), number("cy")}, number("rx"), number("ry"));
   if (kind == "path") return parsePath(shape.attribute("d").value());

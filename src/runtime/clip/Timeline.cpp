@@ -22,16 +22,25 @@ const std::map<std::string_view, Ease> EASES{
 };
 
 const std::multimap<std::string_view, double Pose::*> PROPERTIES{
-    {"x", &Pose::x},           {"y", &Pose::y},           {"scale", &Pose::scaleX},    {"scale", &Pose::scaleY},
-    {"scaleX", &Pose::scaleX}, {"scaleY", &Pose::scaleY}, {"rotate", &Pose::rotation}, {"alpha", &Pose::alpha},
+    {"x", &Pose::x},
+    {"y", &Pose::y},
+    {"scale", &Pose::scaleX},
+    {"scale", &Pose::scaleY},
+    {"scaleX", &Pose::scaleX},
+    {"scaleY", &Pose::scaleY},
+    {"rotate", &Pose::rotation},
+    {"alpha", &Pose::alpha},
 };
 
 const std::map<std::string_view, StateChange::Kind> CHANGES{
-    {"show", StateChange::Kind::SHOW}, {"hide", StateChange::Kind::HIDE}, {"frame", StateChange::Kind::FRAME},
-    {"x", StateChange::Kind::X},       {"y", StateChange::Kind::Y},       {"rotate", StateChange::Kind::ROTATE},
+    {"show", StateChange::Kind::SHOW},   {"hide", StateChange::Kind::HIDE},
+    {"frame", StateChange::Kind::FRAME}, {"x", StateChange::Kind::X},
+    {"y", StateChange::Kind::Y},         {"rotate", StateChange::Kind::ROTATE},
 };
 
-[[noreturn]] void failAt(std::string_view word) { throw Error("\"" + std::string(word) + "\" is not understood"); }
+[[noreturn]] void failAt(std::string_view word) {
+  throw Error("\"" + std::string(word) + "\" is not understood");
+}
 
 int toFrame(std::string_view text) {
   const double frame = toNumber(text);

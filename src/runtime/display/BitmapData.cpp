@@ -61,14 +61,16 @@ void BitmapData::fillRect(const Rect& area, Rgb color, double alpha) {
 
 void BitmapData::draw(const DisplayObject& object, const Matrix& transform) {
   Canvas canvas(editImage());
-  DrawList(object, Matrix::scaling(density_, density_) * transform, canvas.area()).paint(canvas, canvas.area());
+  DrawList(object, Matrix::scaling(density_, density_) * transform, canvas.area())
+      .paint(canvas, canvas.area());
 }
 
 void BitmapData::draw(const BitmapData& source, const Matrix& transform, bool smooth) {
   const auto pixels = source.image();
   const double unit = 1 / source.density();
   Canvas canvas(editImage());
-  canvas.drawImage(*pixels, Matrix::scaling(density_, density_) * transform * Matrix::scaling(unit, unit), 1, smooth);
+  canvas.drawImage(*pixels, Matrix::scaling(density_, density_) * transform * Matrix::scaling(unit, unit), 1,
+                   smooth);
 }
 
 Rect Bitmap::boundsUnder(const Matrix& transform) const {

@@ -21,7 +21,9 @@ bool Container::contains(const DisplayObject& object) const {
   return &object == this || (object.parent_ && contains(*object.parent_));
 }
 
-void Container::addChild(std::shared_ptr<DisplayObject> child) { addChildAt(std::move(child), numChildren()); }
+void Container::addChild(std::shared_ptr<DisplayObject> child) {
+  addChildAt(std::move(child), numChildren());
+}
 
 void Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
   if (child->parent_) std::erase(child->parent_->children_, child);

@@ -24,7 +24,8 @@ double distanceToSegment(Point point, Point from, Point to) {
 Outline Outline::rectangle(const Rect& rect, double cornerRadius) {
   const double r = std::min({cornerRadius, rect.width / 2, rect.height / 2});
   if (r <= 0) {
-    return polygon({{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}});
+    return polygon(
+        {{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}});
   }
   const Rect inner = rect.inflated(-r);
   Outline outline;

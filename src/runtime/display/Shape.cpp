@@ -11,7 +11,9 @@ void Shape::clear() {
   stamp_ = 0;
 }
 
-void Shape::fill(Outline outline, Rgb color, double fillAlpha) { addMark({std::move(outline), 0, color, fillAlpha}); }
+void Shape::fill(Outline outline, Rgb color, double fillAlpha) {
+  addMark({std::move(outline), 0, color, fillAlpha});
+}
 
 void Shape::stroke(Outline outline, double thickness, Rgb color, double lineAlpha) {
   if (thickness > 0) addMark({std::move(outline), thickness, color, lineAlpha});
@@ -31,7 +33,8 @@ Rect Shape::boundsUnder(const Matrix& transform) const {
 
 bool Shape::shapeContains(Point local) const {
   return std::ranges::any_of(marks_, [local](const Mark& mark) {
-    return mark.thickness > 0 ? mark.outline.distanceTo(local) <= mark.thickness / 2 : mark.outline.contains(local);
+    return mark.thickness > 0 ? mark.outline.distanceTo(local) <= mark.thickness / 2
+                              : mark.outline.contains(local);
   });
 }
 

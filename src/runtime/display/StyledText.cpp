@@ -62,7 +62,8 @@ StyledText StyledText::fromMarkup(std::string_view markup) {
   const std::string source = plain(markup).text;
   StyledText styled;
   for (std::string_view rest = source; !rest.empty();) {
-    const auto entity = std::ranges::find_if(ENTITIES, [rest](const auto& e) { return rest.starts_with(e.first); });
+    const auto entity =
+        std::ranges::find_if(ENTITIES, [rest](const auto& e) { return rest.starts_with(e.first); });
     const auto tagEnd = rest.front() == '<' ? rest.find('>') : std::string_view::npos;
     if (tagEnd != std::string_view::npos) {
       applyTag(lowerCase(rest.substr(1, tagEnd - 1)), styled);

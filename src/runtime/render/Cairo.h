@@ -24,7 +24,8 @@ using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 /// A surface over the image's own pixels, which must outlive it.
 inline Surface surfaceOver(const Image& image, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
   auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(image.pixels().data()));
-  return Surface(cairo_image_surface_create_for_data(bytes, format, image.width(), image.height(), image.width() * 4));
+  return Surface(
+      cairo_image_surface_create_for_data(bytes, format, image.width(), image.height(), image.width() * 4));
 }
 
 inline void setMatrix(cairo_t* cairo, const Matrix& m) {
@@ -33,7 +34,8 @@ inline void setMatrix(cairo_t* cairo, const Matrix& m) {
 }
 
 inline void setColor(cairo_t* cairo, Rgb color, double alpha) {
-  cairo_set_source_rgba(cairo, (color >> 16 & 255) / 255.0, (color >> 8 & 255) / 255.0, (color & 255) / 255.0, alpha);
+  cairo_set_source_rgba(cairo, (color >> 16 & 255) / 255.0, (color >> 8 & 255) / 255.0, (color & 255) / 255.0,
+                        alpha);
 }
 
 }  // namespace rt

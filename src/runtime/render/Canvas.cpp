@@ -10,7 +10,8 @@ namespace rt {
 
 namespace {
 
-/// Below this scale bilinear sampling skips pixels and glitters; the better filter is slow, but the result small.
+/// Below this scale bilinear sampling skips pixels and glitters; the better filter is slow, but the result
+/// small.
 constexpr double BOX_FILTER_BELOW = 0.55;
 constexpr double BOX_FILTER_AREA = 320 * 320;
 
@@ -28,9 +29,11 @@ bool isUprightRectangle(const Outline& outline, const Matrix& matrix) {
 
 void tint(cairo_surface_t* surface, const ColorTransform& color) {
   const auto fixed = [](double multiplier, double offset) {
-    return std::pair{static_cast<int>(std::lround(multiplier * 256)), static_cast<int>(std::lround(offset * 256 / 255))};
+    return std::pair{static_cast<int>(std::lround(multiplier * 256)),
+                     static_cast<int>(std::lround(offset * 256 / 255))};
   };
-  const std::array channels{fixed(color.blueMultiplier, color.blueOffset), fixed(color.greenMultiplier, color.greenOffset),
+  const std::array channels{fixed(color.blueMultiplier, color.blueOffset),
+                            fixed(color.greenMultiplier, color.greenOffset),
                             fixed(color.redMultiplier, color.redOffset)};
   cairo_surface_flush(surface);
   auto* pixel = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
@@ -50,12 +53,13 @@ void tint(cairo_surface_t* surface, const ColorTransform& color) {
 
 }  // namespace
 
-Canvas::Canvas(Image& image) : Canvas(image.pixels().data(), image.width(), image.height(), image.width() * 4) {}
+Canvas::Canvas(Image& image)
+    : Canvas(image.pixels().data(), image.width(), image.height(), image.width() * 4) {}
 
 Canvas::Canvas(void* pixels, int width, int height, int stride)
     : area_{0, 0, static_cast<double>(width), static_cast<double>(height)} {
-  const Surface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
-                                                            width, height, stride));
+  const Surface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                            CAIRO_FORMAT_ARGB32, width, height, stride));
   cairo_ = cairo_create(surface.get());
   cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
@@ -100,7 +104,8 @@ void Canvas::drawImage(const Image& image, const Matrix& matrix, double alpha, b
   setMatrix(cairo_, corner ? Matrix::translation(corner->x, corner->y) : matrix);
   const Surface source = surfaceOver(image);
   cairo_set_source_surface(cairo_, source.get(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cairo_), corner || !smooth ? CAIRO_FILTER_NEAREST : filterFor(image, matrix));
+  cairo_pattern_set_filter(cairo_get_source(cairo_),
+                           corner || !smooth ? CAIRO_FILTER_NEAREST : filterFor(image, matrix));
   cairo_paint_with_alpha(cairo_, alpha);
   // The context must not keep pixels that their owner may free.
   setColor(cairo_, 0, 1);
@@ -111,7 +116,8 @@ Canvas::Clipped::Clipped(Canvas& canvas, const Outline& outline, const Matrix& m
   if (isUprightRectangle(outline, matrix)) {
     const Rect box = matrix.apply(outline.bounds());
     const double left = std::round(box.x), top = std::round(box.y);
-    canvas.trace(Outline::rectangle({left, top, std::round(box.right()) - left, std::round(box.bottom()) - top}), {});
+    canvas.trace(
+        Outline::rectangle({left, top, std::round(box.right()) - left, std::round(box.bottom()) - top}), {});
   } else {
     canvas.trace(outline, matrix);
   }

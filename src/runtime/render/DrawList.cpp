@@ -38,7 +38,8 @@ bool letsThrough(const Outline& clip, const Rect& area) {
     return (p.x == bounds.x || p.x == bounds.right()) && (p.y == bounds.y || p.y == bounds.bottom());
   };
   return clip.contours().size() == 1 && clip.contours().front().points.size() == 4 &&
-         std::ranges::all_of(clip.contours().front().points, onCorner) && bounds.inflated(0.49).contains(area);
+         std::ranges::all_of(clip.contours().front().points, onCorner) &&
+         bounds.inflated(0.49).contains(area);
 }
 
 }  // namespace
@@ -58,12 +59,14 @@ void DrawList::add(const DisplayObject& object, Context context) {
   auto clips = clipsOf(object, context.state.matrix);
   if (clips.empty() && alpha == 1 && color == ColorTransform{}) return addContent(object, context);
 
-  context.signature = mixed(context.signature, {alpha, color.redMultiplier, color.greenMultiplier, color.blueMultiplier,
-                                                color.redOffset, color.greenOffset, color.blueOffset});
+  context.signature =
+      mixed(context.signature, {alpha, color.redMultiplier, color.greenMultiplier, color.blueMultiplier,
+                                color.redOffset, color.greenOffset, color.blueOffset});
   for (const Outline& clip : clips) {
     context.area = context.area.intersection(clip.bounds().roundedOut());
     for (const auto& contour : clip.contours()) {
-      for (const Point point : contour.points) context.signature = mixed(context.signature, {point.x, point.y});
+      for (const Point point : contour.points)
+        context.signature = mixed(context.signature, {point.x, point.y});
     }
   }
   const std::size_t index = nodes_.size();
@@ -71,9 +74,11 @@ void DrawList::add(const DisplayObject& object, Context context) {
   addContent(object, context);
   Node& effect = nodes_[index];
   effect.end = nodes_.size();
-  for (std::size_t i = index + 1; i < effect.end; i = nodes_[i].end) effect.box = effect.box.united(nodes_[i].box);
+  for (std::size_t i = index + 1; i < effect.end; i = nodes_[i].end)
+    effect.box = effect.box.united(nodes_[i].box);
   // A lone leaf can fade by itself, which spares the layer.
-  if (effect.end == index + 2 && nodes_.back().leaf) nodes_.back().state.alpha = std::exchange(effect.state.alpha, 1);
+  if (effect.end == index + 2 && nodes_.back().leaf)
+    nodes_.back().state.alpha = std::exchange(effect.state.alpha, 1);
 }
 
 void DrawList::addContent(const DisplayObject& object, const Context& context) {
@@ -90,8 +95,8 @@ void DrawList::addContent(const DisplayObject& object, const Context& context) {
   if (box.empty()) return;
   nodes_.push_back({.leaf = &object, .state = context.state, .box = box, .end = nodes_.size() + 1});
   const Matrix& rest = context.state.rest;
-  marks_.push_back({mixed(context.signature, {static_cast<double>(stamp), m.a, m.b, m.c, m.d, m.tx, m.ty, rest.a, rest.b,
-                                              box.width, box.height}),
+  marks_.push_back({mixed(context.signature, {static_cast<double>(stamp), m.a, m.b, m.c, m.d, m.tx, m.ty,
+                                              rest.a, rest.b, box.width, box.height}),
                     box});
 }
 
@@ -109,7 +114,8 @@ bool DrawList::covers(std::size_t index, const Rect& area) const {
 std::size_t DrawList::topmostCover(std::size_t begin, std::size_t end, const Rect& area) const {
   std::vector<std::size_t> siblings;
   for (std::size_t i = begin; i < end; i = nodes_[i].end) siblings.push_back(i);
-  const auto cover = std::find_if(siblings.rbegin(), siblings.rend(), [&](std::size_t i) { return covers(i, area); });
+  const auto cover =
+      std::find_if(siblings.rbegin(), siblings.rend(), [&](std::size_t i) { return covers(i, area); });
   return cover == siblings.rend() ? end : *cover;
 }
 
@@ -132,7 +138,8 @@ void DrawList::paintEffect(Canvas& canvas, std::size_t index, std::size_t clip, 
     const Canvas::Clipped inside(canvas, effect.clips[clip]);
     return paintEffect(canvas, index, clip + 1, area);
   }
-  if (effect.state.alpha == 1 && effect.color == ColorTransform{}) return paintRange(canvas, index + 1, effect.end, area);
+  if (effect.state.alpha == 1 && effect.color == ColorTransform{})
+    return paintRange(canvas, index + 1, effect.end, area);
   const Canvas::Clipped inside(canvas, Outline::rectangle(area));
   canvas.beginLayer();
   paintRange(canvas, index + 1, effect.end, area);

@@ -11,7 +11,9 @@
 namespace rt {
 
 Image::Image(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), pixels_(static_cast<std::size_t>(width_) * height_) {}
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<std::size_t>(width_) * height_) {}
 
 std::string Image::encodePng() const {
   std::string bytes;

@@ -8,7 +8,8 @@ namespace rt {
 
 namespace {
 
-/// Room for all the layers of the busiest screen: a cache too small for one frame would repaint in every frame.
+/// Room for all the layers of the busiest screen: a cache too small for one frame would repaint in every
+/// frame.
 constexpr std::size_t SCREENFULS = 16;
 constexpr std::size_t SMALLEST_BUDGET = 32 << 20;
 

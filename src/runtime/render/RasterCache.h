@@ -27,7 +27,8 @@ class RasterCache {
   void fitTo(int screenWidth, int screenHeight);
   std::size_t bytes() const { return bytes_; }
 
-  std::shared_ptr<const Raster> get(std::uint64_t drawing, const Matrix& scale, const std::function<Raster()>& make);
+  std::shared_ptr<const Raster> get(std::uint64_t drawing, const Matrix& scale,
+                                    const std::function<Raster()>& make);
   /// The drawing at whatever scale is at hand; null if at none.
   std::shared_ptr<const Raster> any(std::uint64_t drawing) const;
 

@@ -38,7 +38,8 @@ std::vector<Rect> differences(const Marks& before, const Marks& now) {
   std::size_t highest = 0;
   for (const auto& mark : now) {
     const auto [first, last] = unmatched.equal_range(mark.signature);
-    const auto match = std::min_element(first, last, [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto match =
+        std::min_element(first, last, [](const auto& a, const auto& b) { return a.second < b.second; });
     if (match == last || match->second < highest) addDirty(dirty, mark.box);
     if (match == last) continue;
     highest = std::max(highest, match->second);

@@ -21,7 +21,8 @@ using Attributes = Owned<PangoAttrList, pango_attr_list_unref>;
 /// Unhinted, so that a text measures the same on every screen.
 PangoContext* sharedContext() {
   static const auto context = [] {
-    Owned<PangoContext, g_object_unref> made(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    Owned<PangoContext, g_object_unref> made(
+        pango_font_map_create_context(pango_cairo_font_map_get_default()));
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
@@ -45,7 +46,8 @@ FontDescription fontFor(const TextFormat& format) {
 Attributes attributesFor(const StyledText& content, const TextFormat& format) {
   Attributes list(pango_attr_list_new());
   pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
-  pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(pango_units_from_double(format.letterSpacing)));
+  pango_attr_list_insert(list.get(),
+                         pango_attr_letter_spacing_new(pango_units_from_double(format.letterSpacing)));
   for (const auto& span : content.spans) {
     const auto add = [&](PangoAttribute* attribute) {
       attribute->start_index = span.begin;
@@ -111,7 +113,9 @@ void TextLayout::paint(Canvas& canvas, const Matrix& matrix, double alpha) const
   setMatrix(cairo, matrix);
   double left, top, right, bottom;
   cairo_clip_extents(cairo, &left, &top, &right, &bottom);
-  const double alignment = format_.align == TextFormat::Align::LEFT ? 0 : format_.align == TextFormat::Align::CENTER ? 0.5 : 1;
+  const double alignment = format_.align == TextFormat::Align::LEFT     ? 0
+                           : format_.align == TextFormat::Align::CENTER ? 0.5
+                                                                        : 1;
   const int first = std::max(0, static_cast<int>(top / rowHeight_) - 1);
   const int last = std::min(lineCount_, static_cast<int>(bottom / rowHeight_) + 2);
   setColor(cairo, format_.color, alpha);

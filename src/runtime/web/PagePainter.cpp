@@ -22,7 +22,9 @@ T& behind(litehtml::uint_ptr handle) {
   return *reinterpret_cast<T*>(handle);
 }
 
-Rect rectOf(const litehtml::position& place) { return {1.0 * place.x, 1.0 * place.y, 1.0 * place.width, 1.0 * place.height}; }
+Rect rectOf(const litehtml::position& place) {
+  return {1.0 * place.x, 1.0 * place.y, 1.0 * place.width, 1.0 * place.height};
+}
 
 Rgb rgbOf(litehtml::web_color color) { return color.red << 16 | color.green << 8 | color.blue; }
 
@@ -31,7 +33,9 @@ void fill(const PagePainter::Target& target, const Outline& outline, litehtml::w
 }
 
 Outline rounded(const Rect& box, const litehtml::border_radiuses& radii) {
-  const auto radius = [&](int wanted) { return std::max(0.0, std::min({1.0 * wanted, box.width / 2, box.height / 2})); };
+  const auto radius = [&](int wanted) {
+    return std::max(0.0, std::min({1.0 * wanted, box.width / 2, box.height / 2}));
+  };
   Outline outline;
   const auto corner = [&](Point at, Point inwards, int wanted, double startAngle) {
     const double r = radius(wanted);
@@ -66,7 +70,11 @@ litehtml::uint_ptr PagePainter::create_font(const char* faceName, int size, int 
   // Only the two families that the package depends on: a page looks the same on every machine.
   const bool brush = std::strstr(faceName, BRUSH_FONT) != nullptr;
   Font& font = fonts_.emplace_back();
-  font.format = {.font = brush ? BRUSH_FONT : PLAIN_FONT, .size = 1.0 * size, .weight = brush ? 600 : weight >= 600 ? 700 : 400};
+  font.format = {.font = brush ? BRUSH_FONT : PLAIN_FONT,
+                 .size = 1.0 * size,
+                 .weight = brush           ? 600
+                           : weight >= 600 ? 700
+                                           : 400};
   font.underlined = decoration & litehtml::font_decoration_underline;
   metrics->height = size * 7 / 5;
   metrics->descent = size / 3;
@@ -118,15 +126,18 @@ void PagePainter::draw_text(litehtml::uint_ptr handle, const char* text, litehtm
   auto& font = behind<Font>(fontHandle);
   const Rect box = rectOf(place);
   within(target, box, [&] {
-    shape(font, text, rgbOf(color)).paint(target.canvas, target.matrix * Matrix::translation(box.x, box.y), color.alpha / 255.0);
-    if (font.underlined) fill(target, Outline::rectangle({box.x, box.y + font.format.size * 1.25, box.width, 1}), color);
+    shape(font, text, rgbOf(color))
+        .paint(target.canvas, target.matrix * Matrix::translation(box.x, box.y), color.alpha / 255.0);
+    if (font.underlined)
+      fill(target, Outline::rectangle({box.x, box.y + font.format.size * 1.25, box.width, 1}), color);
   });
 }
 
 void PagePainter::draw_list_marker(litehtml::uint_ptr handle, const litehtml::list_marker& marker) {
   const auto& target = behind<Target>(handle);
   const Rect box = rectOf(marker.pos);
-  within(target, box, [&] { fill(target, Outline::ellipse(box.center(), box.width / 2, box.height / 2), marker.color); });
+  within(target, box,
+         [&] { fill(target, Outline::ellipse(box.center(), box.width / 2, box.height / 2), marker.color); });
 }
 
 void PagePainter::draw_background(litehtml::uint_ptr handle, const litehtml::background_paint& background) {
@@ -137,7 +148,8 @@ void PagePainter::draw_background(litehtml::uint_ptr handle, const litehtml::bac
     fill(target, outline, background.color);
     const Picture* picture = pictureOf(background.image);
     if (!picture) return;
-    const Rect area = rectOf({background.position_x, background.position_y, background.image_size.width, background.image_size.height});
+    const Rect area = rectOf({background.position_x, background.position_y, background.image_size.width,
+                              background.image_size.height});
     // It may have to be scaled anew.
     spend(static_cast<long>(picture->width()) * picture->height() / static_cast<long>(PIXELS_PER_STEP));
     const Canvas::Clipped inside(target.canvas, outline, target.matrix);

@@ -29,7 +29,8 @@ Image imageOf(const GdkPixbuf* pixbuf) {
     const guint8* source = gdk_pixbuf_read_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf);
     for (int x = 0; x < image.width(); ++x, source += channels) {
       const std::uint32_t alpha = channels == 4 ? source[3] : 255;
-      image.at(x, y) = alpha << 24 | source[0] * alpha / 255 << 16 | source[1] * alpha / 255 << 8 | source[2] * alpha / 255;
+      image.at(x, y) = alpha << 24 | source[0] * alpha / 255 << 16 | source[1] * alpha / 255 << 8 |
+                       source[2] * alpha / 255;
     }
   }
   return image;
@@ -39,10 +40,12 @@ Image resized(const Image& image, int width, int height) {
   Image result(width, height);
   Canvas canvas(result);
   cairo_t* cairo = canvas.cairo();
-  cairo_scale(cairo, static_cast<double>(width) / image.width(), static_cast<double>(height) / image.height());
+  cairo_scale(cairo, static_cast<double>(width) / image.width(),
+              static_cast<double>(height) / image.height());
   cairo_set_source_surface(cairo, surfaceOver(image).get(), 0, 0);
   cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(cairo_get_source(cairo), width * 2 < image.width() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_filter(cairo_get_source(cairo),
+                           width * 2 < image.width() ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
   cairo_paint(cairo);
   return result;
 }
@@ -51,10 +54,12 @@ Image resized(const Image& image, int width, int height) {
 
 std::optional<Picture> Picture::decode(std::string_view bytes, long mostPixels) {
   const char* format = formatOf(bytes);
-  const Owned<GdkPixbufLoader, g_object_unref> loader(format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr);
+  const Owned<GdkPixbufLoader, g_object_unref> loader(
+      format ? gdk_pixbuf_loader_new_with_type(format, nullptr) : nullptr);
   if (!loader) return std::nullopt;
   g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseIfHuge), &mostPixels);
-  const bool written = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
+  const bool written = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()),
+                                               bytes.size(), nullptr);
   const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
   const GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
   if (!pixbuf) return std::nullopt;
@@ -67,8 +72,10 @@ void Picture::paint(Canvas& canvas, const Rect& area) const {
   if (area.width > LARGEST_SCALED_COPY || area.height > LARGEST_SCALED_COPY) {
     return canvas.drawImage(image_, corner * Matrix::scaling(area.width / width(), area.height / height()));
   }
-  const int across = static_cast<int>(std::ceil(area.width - 0.01)), down = static_cast<int>(std::ceil(area.height - 0.01));
-  if (!scaled_ || scaled_->width() != across || scaled_->height() != down) scaled_ = resized(image_, across, down);
+  const int across = static_cast<int>(std::ceil(area.width - 0.01)),
+            down = static_cast<int>(std::ceil(area.height - 0.01));
+  if (!scaled_ || scaled_->width() != across || scaled_->height() != down)
+    scaled_ = resized(image_, across, down);
   canvas.drawImage(*scaled_, corner);
 }
 

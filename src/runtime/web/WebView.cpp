@@ -85,7 +85,8 @@ void WebView::setViewport(const Rect& viewport) {
 }
 
 bool WebView::fit(Page& page) const {
-  return page.layOut(static_cast<int>(std::lround(sheet_.area.width)), static_cast<int>(std::lround(sheet_.area.height)));
+  return page.layOut(static_cast<int>(std::lround(sheet_.area.width)),
+                     static_cast<int>(std::lround(sheet_.area.height)));
 }
 
 std::string WebView::title() const { return sheet_.page ? sheet_.page->title() : ""; }
@@ -132,11 +133,12 @@ void WebView::showWhenWhole() {
 // The stage is followed, so that a drag may leave the view.
 void WebView::press(const PointerEvent& event) {
   Stage& stage = runtime().stage;
-  touch_ = Touch{.start = event.stage,
-                 .startScroll = sheet_.scroll,
-                 .moved = stage.onMove.connect([this](const PointerEvent& next) { move(next.stage); }),
-                 .released = stage.onRelease.connect([this](const PointerEvent& last) { release(last.stage); }),
-                 .left = stage.onPointerLeave.connect([this] { touch_.reset(); })};
+  touch_ =
+      Touch{.start = event.stage,
+            .startScroll = sheet_.scroll,
+            .moved = stage.onMove.connect([this](const PointerEvent& next) { move(next.stage); }),
+            .released = stage.onRelease.connect([this](const PointerEvent& last) { release(last.stage); }),
+            .left = stage.onPointerLeave.connect([this] { touch_.reset(); })};
 }
 
 void WebView::move(Point point) {

@@ -12,9 +12,9 @@ namespace rt {
 
 class Page;
 
-/// A browser view for `stage.overlay`, placed like a phone's native one by a rectangle in device pixels. A pixel
-/// of the page is a stage unit. A tap follows a link and a drag scrolls. It shows its old page until the next
-/// has arrived with its pictures; its events always come from the loop.
+/// A browser view for `stage.overlay`, placed like a phone's native one by a rectangle in device pixels. A
+/// pixel of the page is a stage unit. A tap follows a link and a drag scrolls. It shows its old page until
+/// the next has arrived with its pictures; its events always come from the loop.
 class WebView : public Container {
  public:
   struct Navigation {

@@ -15,9 +15,7 @@ const rt::ClassRegistration<PagePhotoMC> registration{"PagePhotoMC"};
 }  // namespace
 
 PagePhotoMC::PagePhotoMC()
-    : Clip("PagePhotoMC"),
-      main(Main::getInstance()),
-      stageHakoMC_(child<SelectHakoMC>("_stageHakoMC")) {
+    : Clip("PagePhotoMC"), main(Main::getInstance()), stageHakoMC_(child<SelectHakoMC>("_stageHakoMC")) {
   mouseChildren = false;
 }
 

@@ -73,7 +73,8 @@ void SelectHakoMC::setMosaic(int seconds) {
   const Picture gray = pictureOf(GRAY), colour = pictureOf(COLOUR);
   frames_ = {gray};
   for (int k = 1; k < count; ++k) {
-    frames_.push_back(mosaic(*gray, *colour, std::min(fusionSpeed * k, FUSION_MAX), std::min(k, count + 1 - k)));
+    frames_.push_back(
+        mosaic(*gray, *colour, std::min(fusionSpeed * k, FUSION_MAX), std::min(k, count + 1 - k)));
   }
   bitmapCnt_ = mosaicDelayCnt_ = 0;
   show(gray);

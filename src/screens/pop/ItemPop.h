@@ -37,7 +37,8 @@ class ItemPop : public BasePop {
 
   /// Shows an item. `GET` only plays its sound for an item that was shown before, and `OPEN` does nothing
   /// while the pop-up is open. `openEnd` is called once, with "item", when the opening ends.
-  void popOpen(const std::string& tag, int itemNo, Timing timing = Timing::OPEN, OpenEndFunction openEnd = {});
+  void popOpen(const std::string& tag, int itemNo, Timing timing = Timing::OPEN,
+               OpenEndFunction openEnd = {});
   bool play_loop();
   /// As if the close button were pressed.
   void onClose() { buttonFlg_ = Button::CLOSE; }

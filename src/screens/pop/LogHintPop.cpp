@@ -53,8 +53,10 @@ LogHintPop::LogHintPop()
   showTabs(Page::NONE);
 
   const auto latch = [this](Button button) { return [this, button] { buttonFlg_ = button; }; };
-  for (const auto& [tab, button] : {std::pair{&logBtn_, Button::LOG}, {&hintBtn_, Button::HINT},
-                                    {&anserBtn_, Button::ANSER}, {&closeBtn_, Button::CLOSE}}) {
+  for (const auto& [tab, button] : {std::pair{&logBtn_, Button::LOG},
+                                    {&hintBtn_, Button::HINT},
+                                    {&anserBtn_, Button::ANSER},
+                                    {&closeBtn_, Button::CLOSE}}) {
     main.buttonManager->addEventListenerDownUpLowerStandard(*tab, latch(button), PRESS_SCALE);
     main.buttonManager->changeSoundEfect(*tab, "");
   }
@@ -148,7 +150,8 @@ void LogHintPop::hideHintAns() {
   hint_.setShown(false);
   ans_.setShown(false);
   adBtn_.visible = false;
-  for (const char* notice : {HINT_LOCKED, ANSER_LOCKED, HINT_FIRST}) containerMC_.child(notice).visible = false;
+  for (const char* notice : {HINT_LOCKED, ANSER_LOCKED, HINT_FIRST})
+    containerMC_.child(notice).visible = false;
 }
 
 /// `Page::NONE` is the closed drawer.

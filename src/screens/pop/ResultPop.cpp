@@ -171,9 +171,13 @@ void ResultPop::act(Button button) {
     case Button::LOG: showLog(true); break;
     case Button::LOG_CLOSE: showLog(false); break;
     case Button::SHARE:
- pops_.openShare(); showAd(false); break;
+      pops_.openShare();
+      showAd(false);
+      break;
     case Button::SINTYAKU:
- pops_.openLine(); showAd(false); break;
+      pops_.openLine();
+      showAd(false);
+      break;
     case Button::OSUSUME: main.adManager->_start_jishaWall(); break;
     case Button::NONE: break;
   }
