@@ -54,7 +54,7 @@ TEST_F(PatternLockTest, OnlyTheAnswerItselfPasses) {
   } traces[]{
       {{4, 1, 5, 9, 6, 3}, true},  // one dot too many
       {{4, 1, 5, 6, 9}, true},     // the right dots in another order
-      {{4, 5, 6}, true},           // 4 to 6 crosses 5, which joins: still short
+      {{4, 6}, true},              // 5 joins on the way from 4 to 6: still short
       {{1, 4, 5, 9, 6}, false},    // does not begin on Monday's first shop: no trace at all
   };
   for (const auto& trace : traces) {
