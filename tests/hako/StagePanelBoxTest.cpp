@@ -44,11 +44,12 @@ TEST_P(StagePanelBoxTest, TheLastTapAndTheAnswerInOneTick) {
   play(box.answerInTheSameTickCounts ? "expect solved" : "expect unsolved\nanswer");
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, StagePanelBoxTest,
-                         testing::Values(LastTap{"TORI",
-                                                 "tap _gimic1HitAreaMC\ntap _ball#HitAreaMC 1 1 2 4 4",
-                                                 "_ball5HitAreaMC", false}),
-                         [](const auto& info) { return std::string(info.param.tag); });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, StagePanelBoxTest,
+    testing::Values(
+        LastTap{"TORI", "tap _gimic1HitAreaMC\ntap _ball#HitAreaMC 1 1 2 4 4", "_ball5HitAreaMC", false},
+        LastTap{"SECRET", "tap _gimic1HitAreaMC\ntap _buttonHitArea#MC 1 4 6", "_buttonHitArea7MC", false}),
+    [](const auto& info) { return std::string(info.param.tag); });
 
 }  // namespace
 }  // namespace quonta::test
