@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, StagePanelBoxTest,
     testing::Values(
         LastTap{"TORI", "tap _gimic1HitAreaMC\ntap _ball#HitAreaMC 1 1 2 4 4", "_ball5HitAreaMC", false},
-        LastTap{"SECRET", "tap _gimic1HitAreaMC\ntap _buttonHitArea#MC 1 4 6", "_buttonHitArea7MC", false}),
+        LastTap{"SECRET", "tap _gimic1HitAreaMC\ntap _buttonHitArea#MC 1 4 6", "_buttonHitArea7MC", false},
+        LastTap{"SIN", "tap _gimic1HitAreaMC\ntap _panel#MC 1 1 2 2 2 3 4 4", "_panel4MC", true}),
     [](const auto& info) { return std::string(info.param.tag); });
 
 }  // namespace
