@@ -32,7 +32,7 @@ class StagePanelBoxTest : public testing::TestWithParam<LastTap> {
 TEST_P(StagePanelBoxTest, TheLastTapAndTheAnswerInOneTick) {
   const LastTap& box = GetParam();
   enter(box.tag);
-  play(std::string("talk\nopen\n") + box.setup);
+  play(std::string("talk\n") + box.setup);
   // Both taps go down and up before the next frame.
   rt::Stage& screen = game.headless.runtime.stage;
   for (const rt::Point point : {player.locate(box.lastPanel), player.reach("_ansOkBtn")}) {
@@ -47,9 +47,12 @@ TEST_P(StagePanelBoxTest, TheLastTapAndTheAnswerInOneTick) {
 INSTANTIATE_TEST_SUITE_P(
     Stages, StagePanelBoxTest,
     testing::Values(
-        LastTap{"TORI", "tap _gimic1HitAreaMC\ntap _ball#HitAreaMC 1 1 2 4 4", "_ball5HitAreaMC", false},
-        LastTap{"SECRET", "tap _gimic1HitAreaMC\ntap _buttonHitArea#MC 1 4 6", "_buttonHitArea7MC", false},
-        LastTap{"SIN", "tap _gimic1HitAreaMC\ntap _panel#MC 1 1 2 2 2 3 4 4", "_panel4MC", true}),
+        LastTap{"TORI", "open\ntap _gimic1HitAreaMC\ntap _ball#HitAreaMC 1 1 2 4 4", "_ball5HitAreaMC",
+                false},
+        LastTap{"SECRET", "open\ntap _gimic1HitAreaMC\ntap _buttonHitArea#MC 1 4 6", "_buttonHitArea7MC",
+                false},
+        LastTap{"SIN", "open\ntap _gimic1HitAreaMC\ntap _panel#MC 1 1 2 2 2 3 4 4", "_panel4MC", true},
+        LastTap{"TAKANE", "close\nopen\ntap _gimic1HitAreaMC\ntap _meian#MC 1 2 2 2 3", "_meian3MC", true}),
     [](const auto& info) { return std::string(info.param.tag); });
 
 }  // namespace
