@@ -42,7 +42,9 @@ class HAKO_SPACE : public HAKO_BASE {
     HAKO_BASE::play_loop();
     const Latch latch = take(buttonFlg_);
     switch (animStat_) {
-      case Step::STEP_TAIKI: return isSolved() ? void() : idle(latch);
+      case Step::STEP_TAIKI:
+        if (!isSolved()) idle(latch);
+        return;
       case Step::STEP_ROTATION:
         if (kaitenTable_.play_loop()) animStat_ = Step::STEP_TAIKI;
         return;
