@@ -111,11 +111,17 @@ class HAKO_HERITAGE : public HAKO_BASE {
   }
 
   void turnDial() {
-    dialMC_.rotation -= DEGREES_PER_DIGIT / ROTATION_MAX;
+    setDialRotation(dialMC_.rotation - DEGREES_PER_DIGIT / ROTATION_MAX);
     if (++rotationCnt_ < ROTATION_MAX) return;
     animStat_ = Step::TAIKI;
     rotationCnt_ = 0;
-    dialMC_.rotation = dialAngle();
+    setDialRotation(dialAngle());
+  }
+
+  /// Turns the dial, and each of its digits back as far, so that the digits stay upright.
+  void setDialRotation(double degrees) {
+    dialMC_.rotation = degrees;
+    for (rt::Clip& digit : digits_) digit.rotation = -degrees;
   }
 
   void slidePanel() {
@@ -131,7 +137,7 @@ class HAKO_HERITAGE : public HAKO_BASE {
 
   void checkDialButton() {
     rotationCnt_ = 0;
-    dialMC_.rotation = dialAngle();
+    setDialRotation(dialAngle());
     for (int number = 1; number <= BUTTON_MAX; ++number)
       buttons_[number].visible = buttonStatArr_.at(static_cast<std::size_t>(number - 1));
     bool right = true;
@@ -150,6 +156,7 @@ class HAKO_HERITAGE : public HAKO_BASE {
 
   rt::Clip& panel1MC_ = gimic1MC->child("_panel1MC");
   rt::Clip& dialMC_ = panel1MC_.child("_dialMC");
+  const ClipRow digits_{dialMC_, "_digit#MC", 0, DIAL_MAX};
   rt::Clip& pushBtnMC_ = panel1MC_.child("_pushBtnMC");
   const ClipRow buttons_{*gimic1MC, "_button#MC", 1, BUTTON_MAX};
 
