@@ -61,8 +61,12 @@ void playRound(walkthrough::Game& game, FrameLog& log, const std::vector<std::st
     // The tutorial's walkthrough holds for its first clear only.
     if (stageNo == 1 && !game.main.pro->getTutorialFlg()) continue;
     if (stageNo > 1) game.prepareSave(stageNo);
-    walkthrough::playStage(player, stageNo, walkthrough::readWalkthrough(log.stageTag));
-    player.leaveResult();
+    try {
+      walkthrough::playStage(player, stageNo, walkthrough::readWalkthrough(log.stageTag));
+      player.leaveResult();
+    } catch (const walkthrough::Failure& failure) {
+      throw walkthrough::Failure(log.stageTag + ": " + failure.what());
+    }
   }
 }
 

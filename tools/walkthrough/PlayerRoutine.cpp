@@ -67,7 +67,9 @@ void Player::chooseInBook(int stageNo) {
     if (!book) return;
     const int pagesToGo = pageOf(stageNo) - book->book().getPageNo();
     if (pagesToGo == 0) shootFirstSight("book");
-    tapObject(shown(*book, pagesToGo == 0 ? photo : pagesToGo > 0 ? "_rightBtn" : "_leftBtn"));
+    // While a page shows a stage being revealed or cleared, its arrows hide; a person waits for them.
+    const std::string target = pagesToGo == 0 ? photo : pagesToGo > 0 ? "_rightBtn" : "_leftBtn";
+    if (const rt::DisplayObject* found = findShown(*book, target)) tapObject(*found);
     if (main_.sceneController->getStartScene() != book) return;
     wait(PAGE_TURN_FRAMES);
   }
