@@ -5,6 +5,8 @@
 
 #include "ads/AdManager.h"
 #include "data/SoundMaster.h"
+#include "data/Tables.h"
+#include "frame/BitmapDataMaster.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "frame/SceneController.h"
@@ -100,6 +102,7 @@ void SelectScene::play_loop() {
       if (reviewPop_) reviewPop_->play_loop();
       openReviewPop();
       act(input);
+      warmNearbyPages();
       break;
     case Step::STEP_KAIHO:
     case Step::STEP_CLEAR: runPageEffect(); break;
@@ -174,6 +177,29 @@ void SelectScene::enterStage(int stageNo) {
   // Leaving a scene cuts its sounds, so this one starts afterwards.
   main.soundMaster->playSE("SE_SELECT_START");
   main.soundMaster->stopFadeBGM();
+}
+
+// A box picture is drawn the first time it is shown, and a page shows four at once. While the book waits,
+// one picture a frame of the pages either side is drawn ahead, so that turning to them does not stall.
+void SelectScene::warmNearbyPages() {
+  if (bookMC_.getIsStat() || sceneStat_ != Step::STEP_TAIKI) return;
+  const int pageNo = bookMC_.getPageNo();
+  if (pageNo != warmPageNo_) {
+    warmPageNo_ = pageNo;
+    warmedPictures_ = 0;
+  }
+  constexpr int PICTURES_PER_STAGE = 2;
+  constexpr int PER_SIDE = Pro::ONE_PAGE_MAX * PICTURES_PER_STAGE;
+  for (; warmedPictures_ < 2 * PER_SIDE; ++warmedPictures_) {
+    const int side = warmedPictures_ < PER_SIDE ? 1 : -1;
+    const int slot = warmedPictures_ % PER_SIDE;
+    const int stageNo = (pageNo - 1 + side) * Pro::ONE_PAGE_MAX + slot / PICTURES_PER_STAGE + 1;
+    if (stageNo < 1 || stageNo > Pro::STAGE_MAX) continue;
+    const std::string prefix = slot % PICTURES_PER_STAGE == 0 ? "HAKO_" : "HAKO_GRAY_";
+    main.bitmapDataMaster->getHakoBmp(prefix + main._tables->getStageTag(stageNo) + "_BMP")->image();
+    ++warmedPictures_;
+    return;
+  }
 }
 
 void SelectScene::buttonVisibleCheck() {

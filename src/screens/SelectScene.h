@@ -48,6 +48,7 @@ class SelectScene : public Scene {
   void turn(Turn direction);
   void enterStage(int stageNo);
   void buttonVisibleCheck();
+  void warmNearbyPages();
 
   Main& main;
   rt::Clip &leftBtn_, &rightBtn_;
@@ -58,6 +59,9 @@ class SelectScene : public Scene {
   ReviewPop* reviewPop_ = nullptr;
 
   Step sceneStat_ = Step::STEP_TAIKI;
+  /// The page whose neighbours are being drawn ahead, and how many of their box pictures are done.
+  int warmPageNo_ = 0;
+  int warmedPictures_ = 0;
   Input input_;
   rt::Point touchDownPoint_, touchUpPoint_;
   double touchTime_ = 0;
