@@ -5,6 +5,7 @@
 
 #include "hako/HAKO_BASE.h"
 #include "runtime/Files.h"
+#include "support/OpenStage.h"
 #include "walkthrough/Game.h"
 #include "walkthrough/Script.h"
 
@@ -14,12 +15,8 @@ namespace {
 constexpr int LEVEL = 1, LEFT_HEAVIER = 2;
 
 /// The balance, open: weights 2 to 6 can change pans, weight 1 stays on the left.
-struct OpenBalance {
-  OpenBalance() {
-    game.prepareSave(game.stageNoOf("SERVICE"));
-    player.enterStage(game.stageNoOf("SERVICE"));
-    walkthrough::playCommands(player, "talk\nopen\ntap _gimic1HitAreaMC");
-  }
+struct OpenBalance : OpenStage {
+  OpenBalance() : OpenStage("SERVICE") {}
 
   /// Taps where the weight's left picture stands, which also moves it back from the right pan.
   void tapLeftPlace(int weight) {
@@ -27,9 +24,6 @@ struct OpenBalance {
     player.hand.tap(picture.getBounds(game.headless.runtime.stage).center());
   }
   int sign() { return dynamic_cast<rt::Clip&>(player.named("_hutogoMC")).currentFrame(); }
-
-  walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
-  walkthrough::Player player{game.headless, game.main};
 };
 
 // A Gray code visits all 32 ways of sharing out the weights, one tap apart, through the box's own taps.

@@ -5,6 +5,7 @@
 
 #include "hako/CharmBoard.h"
 #include "runtime/Files.h"
+#include "support/OpenStage.h"
 #include "walkthrough/Game.h"
 #include "walkthrough/Script.h"
 
@@ -86,11 +87,8 @@ TEST(CharmBoard, ATapPrefersUpOrLeftAndTheMostHinderedCellDecides) {
 }
 
 TEST(HAKO_NOROI, EachCharmsOutlineCoversExactlyItsCells) {
-  walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
-  walkthrough::Player player{game.headless, game.main};
-  game.prepareSave(game.stageNoOf("NOROI"));
-  player.enterStage(game.stageNoOf("NOROI"));
-  walkthrough::playCommands(player, "talk\nclose\nopen\ntap _gimic1HitAreaMC");
+  OpenStage stage("NOROI", "talk\nclose\nopen\ntap _gimic1HitAreaMC");
+  walkthrough::Player& player = stage.player;
   const rt::DisplayObject& view = player.named("_gimic1MC");
   for (int piece = 1; piece <= PIECE_MAX; ++piece) {
     const rt::DisplayObject& outline = player.named("_piece" + std::to_string(piece) + "MC._hitAreaMC");
@@ -106,11 +104,8 @@ TEST(HAKO_NOROI, EachCharmsOutlineCoversExactlyItsCells) {
 }
 
 TEST(HAKO_NOROI, ASlideTakesFourTicksACellAtTheDesignRate) {
-  walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
-  walkthrough::Player player{game.headless, game.main};
-  game.prepareSave(game.stageNoOf("NOROI"));
-  player.enterStage(game.stageNoOf("NOROI"));
-  walkthrough::playCommands(player, "talk\nclose\nopen\ntap _gimic1HitAreaMC");
+  OpenStage stage("NOROI", "talk\nclose\nopen\ntap _gimic1HitAreaMC");
+  walkthrough::Player& player = stage.player;
   const rt::DisplayObject& charm = player.named("_piece3MC");
   player.hand.tap(charm.localToGlobal({30, 30}));
   int ticks = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hako/ChoreCard.h"
+#include "support/OpenStage.h"
 #include "support/TestStage.h"
 
 namespace quonta::test {
@@ -47,12 +48,8 @@ TEST(ChoreCard, FourLampsAndNoFewerMakeFourLinesInOneWayOnly) {
   EXPECT_EQ(found[0], (std::vector<Cell>{{3, 3}, {4, 4}, {5, 1}, {5, 5}}));
 }
 
-struct OpenCard {
-  OpenCard() {
-    game.prepareSave(game.stageNoOf("OKASAN"));
-    player.enterStage(game.stageNoOf("OKASAN"));
-    walkthrough::playCommands(player, "talk\nopen\ntap _gimic1HitAreaMC");
-  }
+struct OpenCard : OpenStage {
+  OpenCard() : OpenStage("OKASAN") {}
   // A dark lamp is hidden, so the tap aims at its place on the card.
   void tap(int row, int column) {
     player.tap("_gimic1MC@" + std::to_string((column - 3) * 92) + "," + std::to_string((row - 3) * 86 - 60));
@@ -62,9 +59,6 @@ struct OpenCard {
     for (int n = 1; n <= BINGO_MAX; ++n) count += player.named(mark + std::to_string(n) + "MC").visible;
     return count;
   }
-
-  walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
-  walkthrough::Player player{game.headless, game.main};
 };
 
 TEST(HAKO_OKASAN, TheArtHasAFixedLampExactlyWhereTheCardStartsLit) {

@@ -5,6 +5,7 @@
 #include <queue>
 
 #include "hako/ImpCircles.h"
+#include "support/OpenStage.h"
 #include "support/TestStage.h"
 
 namespace quonta::test {
@@ -53,13 +54,10 @@ TEST(ImpCircles, TheImpsReachTheirSlotsInSixTurnsAtTheLeast) {
 
 // The real box: the lid opens on the crack, and the imps follow the shortest turns found above.
 TEST(HAKO_MAO, TheRingsThenTheCirclesOpenIt) {
-  walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
-  walkthrough::Player player{game.headless, game.main};
-  game.prepareSave(game.stageNoOf("MAO"));
-  player.enterStage(game.stageNoOf("MAO"));
-  walkthrough::playCommands(player,
-                            "talk\nopen\ntap _gimic1HitAreaMC\nwrong\ntap _hutaMC@0,40 x5\ntap "
-                            "_hutaMC@0,-160 x2\ntap _ansOkBtn\nwait 30");
+  OpenStage stage("MAO",
+                  "talk\nopen\ntap _gimic1HitAreaMC\nwrong\ntap _hutaMC@0,40 x5\ntap "
+                  "_hutaMC@0,-160 x2\ntap _ansOkBtn\nwait 30");
+  walkthrough::Player& player = stage.player;
   EXPECT_FALSE(player.named("_hutaMC").visible);
   walkthrough::playCommands(player, "wrong");
   // Three turns of circle 1 undo one; the shortest way has them too.

@@ -6,6 +6,7 @@
 
 #include "hako/MirrorBeam.h"
 #include "runtime/Files.h"
+#include "support/OpenStage.h"
 #include "walkthrough/Game.h"
 #include "walkthrough/Script.h"
 
@@ -71,11 +72,8 @@ TEST(MirrorBeam, ABeamTurnedBackLeavesThroughTheLeftEdge) {
 }
 
 TEST(HAKO_MISS, TheRustedMirrorTakesNoTapAndTheOthersTurn) {
-  walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
-  walkthrough::Player player{game.headless, game.main};
-  game.prepareSave(game.stageNoOf("MISS"));
-  player.enterStage(game.stageNoOf("MISS"));
-  walkthrough::playCommands(player, "talk\nopen\ntap _gimic1HitAreaMC");
+  OpenStage stage("MISS");
+  walkthrough::Player& player = stage.player;
 
   const rt::DisplayObject& rusted = player.named("_mirror1_2MC");
   player.hand.tap(rusted.localToGlobal({20, -20}));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hako/MoonMaze.h"
+#include "support/OpenStage.h"
 #include "support/TestStage.h"
 
 namespace quonta::test {
@@ -69,11 +70,8 @@ TEST(MoonMaze, TheShortestWayTakesElevenTiltsAndNoTiltLeadsIntoADeadEnd) {
 
 // The box itself, played by the arrows along the shortest way.
 TEST(HAKO_KIBAKO, TheArrowsRollTheBallsAsTheMazeSays) {
-  walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
-  walkthrough::Player player{game.headless, game.main};
-  game.prepareSave(game.stageNoOf("KIBAKO"));
-  player.enterStage(game.stageNoOf("KIBAKO"));
-  walkthrough::playCommands(player, "talk\nopen\ntap _gimic1HitAreaMC");
+  OpenStage stage("KIBAKO");
+  walkthrough::Player& player = stage.player;
 
   const Search search = searchFrom({YELLOW_FIRST, WHITE_FIRST});
   std::vector<int> way;

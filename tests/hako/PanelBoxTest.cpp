@@ -7,6 +7,7 @@
 
 #include "hako/IslandMap.h"
 #include "runtime/Files.h"
+#include "support/OpenStage.h"
 #include "walkthrough/Game.h"
 #include "walkthrough/Script.h"
 
@@ -16,17 +17,7 @@ namespace {
 using namespace island;
 using Border = std::pair<int, int>;
 
-/// The real stage, with its box open on view 1.
-struct OpenView {
-  explicit OpenView(const std::string& tag) {
-    game.prepareSave(game.stageNoOf(tag));
-    player.enterStage(game.stageNoOf(tag));
-    walkthrough::playCommands(player, "talk\nopen\ntap _gimic1HitAreaMC");
-  }
-
-  walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
-  walkthrough::Player player{game.headless, game.main};
-};
+using OpenView = OpenStage;
 
 std::set<Border> listedBorders() {
   std::set<Border> borders;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/Files.h"
+#include "walkthrough/Game.h"
+#include "walkthrough/Script.h"
+
+namespace quonta::test {
+
+/// The real stage of that tag on the desktop, entered from a save that has just unlocked it. `commands`, in a
+/// walkthrough's terms, follow: by default the opening is read and the box opened on view 1.
+struct OpenStage {
+  explicit OpenStage(const std::string& tag, std::string_view commands = "talk\nopen\ntap _gimic1HitAreaMC") {
+    game.prepareSave(game.stageNoOf(tag));
+    player.enterStage(game.stageNoOf(tag));
+    play(commands);
+  }
+
+  void play(std::string_view commands) { walkthrough::playCommands(player, commands); }
+
+  walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
+  walkthrough::Player player{game.headless, game.main};
+};
+
+}  // namespace quonta::test
