@@ -16,7 +16,8 @@ class HAKO_AISAI : public PressOrderBox {
                                      .length = BUTTON_ANS_ARR.size(),
                                      .press = Press::STAYS,
                                      .look = FRAME_2_WHEN_PRESSED,
-                                     .solvedFrame = 2}) {
+                                     .solvedFrame = 2,
+                                     .answerAfterPress = AnswerAfterPress::IF_COUNTED}) {
     latchTaps(buttons, buttonLatch);
   }
 

@@ -20,7 +20,7 @@ class HAKO_GOKUHI : public PressOrderBox {
                                       .length = ANS_PUSH_ARR.size(),
                                       .press = Press::STAYS,
                                       .pressSound = "SE_LIGHT_UP",
-                                      .answersAfterPress = true}) {
+                                      .answerAfterPress = AnswerAfterPress::ALWAYS}) {
     latchTaps(buttons, buttonLatch);
     latchTaps(cards_, cardGetFlg_);
     cards_.setVisible(false);

@@ -15,7 +15,8 @@ class HAKO_HAPPY : public PressOrderBox {
       : PressOrderBox("HAKO_HAPPY", {.buttonCount = 12,
                                      .length = BUTTON_ANS_ARR.size(),
                                      .pressSound = "SE_PUSH_SUGU",
-                                     .answersAfterPress = true}) {
+                                     .answerAfterPress = AnswerAfterPress::ALWAYS,
+                                     .resetEndsFlash = false}) {
     buttons.setEnabled(false);
     onTap(*gimic1MC, [this](const rt::PointerEvent& event) { buttonLatch = buttons.numberAt(event.stage); });
   }

@@ -18,7 +18,8 @@ class HAKO_HERO : public PressOrderBox {
       : PressOrderBox("HAKO_HERO", {.buttonCount = 5,
                                     .length = BUTTON_ANS_ARR.size(),
                                     .press = Press::STAYS,
-                                    .pressSound = "SE_LIGHT_UP"}) {
+                                    .pressSound = "SE_LIGHT_UP",
+                                    .answerAfterPress = AnswerAfterPress::ALWAYS}) {
     // Where covers meet, the higher number takes the tap.
     onTap(*gimic1MC, [this](const rt::PointerEvent& event) {
       for (int lamp = buttons.first(); lamp <= buttons.last(); ++lamp) {

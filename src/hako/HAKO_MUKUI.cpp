@@ -16,8 +16,10 @@ class HAKO_MUKUI : public PressOrderBox {
                                      .length = BUTTON_ANS_ARR.size(),
                                      .overflow = Overflow::REPLACES_LAST,
                                      .pressSound = "SE_KI_TAP",
-                                     .answersAfterPress = true}) {
-    onTap(*gimic1MC, [this](const rt::PointerEvent& event) { buttonLatch = buttons.numberAt(event.stage); });
+                                     .answerAfterPress = AnswerAfterPress::IF_COUNTED}) {
+    onTap(*gimic1MC, [this](const rt::PointerEvent& event) {
+      buttonLatch = buttons.numberAt(event.stage).value_or(NO_BUTTON);
+    });
   }
 
  private:

@@ -14,7 +14,7 @@ PressOrderBox::PressOrderBox(std::string_view libraryName, Rules rules)
 
 void PressOrderBox::restartStep(bool hierarchy) {
   HAKO_BASE::restartStep(hierarchy);
-  cancelPause();
+  if (rules_.resetEndsFlash) cancelPause();
   buttonLatch.reset();
   order_.clear();
   releaseButtons();
@@ -25,13 +25,22 @@ void PressOrderBox::play_loop() {
   const auto number = take(buttonLatch);
   const bool asked = take(clearShinseiFlg);
   if (isSolved() || isPaused()) return;
-  if (number) press(*number);
-  if (asked && (!number || rules_.answersAfterPress)) answer();
+  const bool counted = number && press(*number);
+  if (!asked) return;
+  switch (rules_.answerAfterPress) {
+    case AnswerAfterPress::NEVER:
+      if (!number) answer();
+      break;
+    case AnswerAfterPress::IF_COUNTED:
+      if (!number || counted) answer();
+      break;
+    case AnswerAfterPress::ALWAYS: answer(); break;
+  }
 }
 
-void PressOrderBox::press(int number) {
+bool PressOrderBox::press(int number) {
   const bool stays = rules_.press != Press::FLASHES;
-  if (stays && std::ranges::count(order_, number) > 0) return;
+  if (number == NO_BUTTON || (stays && std::ranges::count(order_, number) > 0)) return false;
   record(number);
   rules_.look(buttons[number], true);
   playSE(rules_.pressSound);
@@ -41,6 +50,7 @@ void PressOrderBox::press(int number) {
   } else {
     pause(main.frames(FLASH_SECONDS), [this] { releaseButtons(); });
   }
+  return true;
 }
 
 void PressOrderBox::record(int number) {

@@ -40,6 +40,14 @@ class PressOrderBox : public HAKO_BASE {
   };
   /// What a press does once the order has its full length.
   enum class Overflow { SPOILS, EMPTIES, REPLACES_LAST };
+  /// Whether the answer button counts in the tick of a press, after it. A press that flashes is then not yet
+  /// judged.
+  enum class AnswerAfterPress {
+    NEVER,
+    /// Unless the press was lost: on a button already down, or beside every button.
+    IF_COUNTED,
+    ALWAYS
+  };
 
   struct Rules {
     /// The children of view 1, with '#' for `buttonCount` numbers from `firstButton` on.
@@ -55,8 +63,10 @@ class PressOrderBox : public HAKO_BASE {
     std::string_view clearSound = "SE_KI_OPEN";
     /// The frame of the closed picture once the box is solved.
     int solvedFrame = 1;
-    /// Whether the answer button counts in the tick of a press. A press that flashes is then not yet judged.
-    bool answersAfterPress = false;
+    AnswerAfterPress answerAfterPress = AnswerAfterPress::NEVER;
+    /// Whether the reset button, and so a wrong answer, ends a flash at once. Otherwise it runs out, and the
+    /// box takes no input until then.
+    bool resetEndsFlash = true;
   };
 
   PressOrderBox(std::string_view libraryName, Rules rules);
@@ -69,11 +79,13 @@ class PressOrderBox : public HAKO_BASE {
   bool orderIs(std::span<const int> order) const { return std::ranges::equal(order_, order); }
 
   const ClipRow buttons;
-  /// The number of a tapped button, for the next tick.
+  /// The number of a tapped button, or `NO_BUTTON` for a tap beside them all, for the next tick.
   std::optional<int> buttonLatch;
+  static constexpr int NO_BUTTON = -1;
 
  private:
-  void press(int number);
+  /// False if the press was lost.
+  bool press(int number);
   void record(int number);
   void releaseButtons();
   void answer();
