@@ -105,7 +105,8 @@ class HAKO_OKASAN : public HAKO_BASE {
       underBingo_[n].visible = lines >= n;
       if (lines >= n) joined.push_back(underBingo_[n].position());
     }
-    stroke(joined);
+    // Without a line nothing joins them; a stroke to itself would leave a dot where the first mark hides.
+    if (lines > 0) stroke(joined);
     clearCheckFlg_ = lines >= BINGO_MAX;
   }
 

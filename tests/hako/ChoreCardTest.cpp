@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hako/ChoreCard.h"
+#include "runtime/display/Shape.h"
 #include "support/OpenStage.h"
 #include "support/TestStage.h"
 
@@ -73,6 +74,25 @@ TEST(HAKO_OKASAN, TheArtHasAFixedLampExactlyWhereTheCardStartsLit) {
       EXPECT_EQ(container.find("_lamp" + cell) != nullptr, !fixed) << cell;
     }
   }
+}
+
+TEST(HAKO_OKASAN, NothingIsDrawnUntilALineIsComplete) {
+  OpenCard card;
+  const auto& container = dynamic_cast<const rt::Container&>(card.player.named("_lineContainerMC"));
+  const auto drawn = [&] {
+    for (const auto& child : container.children())
+      if (const auto* shape = dynamic_cast<const rt::Shape*>(child.get()); shape && !shape->empty())
+        return true;
+    return false;
+  };
+  EXPECT_FALSE(drawn());
+  card.tap(3, 3);
+  EXPECT_FALSE(drawn());
+  // This one finishes the fourth column.
+  card.tap(4, 4);
+  EXPECT_TRUE(drawn());
+  walkthrough::playCommands(card.player, "reset");
+  EXPECT_FALSE(drawn());
 }
 
 TEST(HAKO_OKASAN, AFifthLampIsRefusedAndALitOneGoesOut) {
