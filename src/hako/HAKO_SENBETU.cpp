@@ -59,7 +59,8 @@ class HAKO_SENBETU : public HAKO_BASE {
     const bool keyTapped = take(keyTouchFlg_);
     if (isSolved() || isPaused()) return;
     if (button) press(*button);
-    if (keyTapped && !isPaused()) turnKey();
+    // A key tap of the same tick still counts, after the press: the flash only holds back later input.
+    if (keyTapped && !isSolved()) turnKey();
   }
 
   bool hitTestMC(const SwipeItemMC& item) override {
