@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "runtime/Error.h"
+#include "runtime/clip/Library.h"
 #include "support/Drawings.h"
 
 namespace {
@@ -115,6 +116,26 @@ TEST(Clip, EveryFaultNamesTheFileAndTheCulprit) {
   Drawings empty;
   EXPECT_THAT([&] { empty.show("Absent"); }, ThrowsMessage<rt::Error>(HasSubstr("Absent.svg")));
   EXPECT_EQ(empty.headless.runtime.library.picture("Absent"), nullptr);
+}
+
+TEST(Library, SharesADefinitionWhileHeldAndLetsAnUnusedOneGo) {
+  const rt::TemporaryFolder shelf;
+  constexpr int FILES = 100;
+  for (int i = 0; i < FILES; ++i) {
+    rt::writeFile(
+        shelf.path() + "/F" + std::to_string(i) + ".svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><rect width="9" height="9"/></svg>)");
+  }
+  rt::Library library(shelf.path());
+
+  const auto held = library.definition("F0");
+  const std::weak_ptr<const rt::ClipDef> letGo = library.definition("F1");
+  for (int i = 2; i < FILES; ++i) library.definition("F" + std::to_string(i));
+  EXPECT_EQ(library.definition("F0"), held);
+  EXPECT_TRUE(letGo.expired());
+  // The most recent are kept although nothing holds them.
+  const std::weak_ptr<const rt::ClipDef> recent = library.definition("F98");
+  EXPECT_FALSE(recent.expired());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "runtime/clip/Library.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "runtime/Error.h"
 #include "runtime/clip/ClipReader.h"
@@ -9,6 +11,9 @@
 namespace rt {
 
 namespace {
+
+/// About the clips of the screens and of two stages.
+constexpr std::size_t KEPT_DEFINITIONS = 64;
 
 /// A function, so that it exists before the first registration at start-up.
 std::map<std::string, Library::Factory, std::less<>>& classes() {
@@ -23,7 +28,11 @@ struct Library::Contents {
 
   SvgFiles files;
   ClipReader reader{files};
-  std::map<std::string, std::shared_ptr<const ClipDef>, std::less<>> definitions;
+  /// Every definition that something still holds, so that one file is never read twice at once.
+  std::map<std::string, std::weak_ptr<const ClipDef>, std::less<>> definitions;
+  /// The most recently asked for, kept though nothing holds them: the clips of every screen, and those of a
+  /// scene that is left and entered again, are not read again.
+  std::deque<std::shared_ptr<const ClipDef>> recent;
 };
 
 Library::Library(const std::string& folder) : contents_(std::make_unique<Contents>(folder)) {}
@@ -43,9 +52,18 @@ std::string Library::pathOf(std::string_view name) const {
 }
 
 std::shared_ptr<const ClipDef> Library::definition(std::string_view name) {
-  auto& definitions = contents_->definitions;
-  if (const auto known = definitions.find(name); known != definitions.end()) return known->second;
-  return definitions.emplace(name, contents_->reader.read(name)).first->second;
+  auto& [files, reader, definitions, recent] = *contents_;
+  auto known = definitions.find(name);
+  std::shared_ptr<const ClipDef> definition = known == definitions.end() ? nullptr : known->second.lock();
+  if (!definition) {
+    definition = reader.read(name);
+    if (known == definitions.end()) known = definitions.emplace(name, definition).first;
+    known->second = definition;
+  }
+  if (const auto kept = std::ranges::find(recent, definition); kept != recent.end()) recent.erase(kept);
+  recent.push_front(definition);
+  if (recent.size() > KEPT_DEFINITIONS) recent.pop_back();
+  return definition;
 }
 
 Rect Library::viewBox(std::string_view name) {
