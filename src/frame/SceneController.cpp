@@ -7,6 +7,7 @@
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "runtime/Error.h"
+#include "runtime/Memory.h"
 #include "runtime/Runtime.h"
 #include "social/MyTweet.h"
 #include "social/ZtPushIOS.h"
@@ -102,6 +103,7 @@ void SceneController::swapScenes() {
   swapped_ = true;
   for (const auto& scene : std::exchange(leaving_, {})) deleteIFScene(*scene);
   for (const Slot& held : held_) held.scene->removeFromParent();
+  rt::releaseFreedMemory();
   targetSceneCreate();
   main_.so->backupEXE();
   main_.raise(*loading);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/Geometry.h"
+#include "runtime/Memory.h"
 
 namespace rt {
 
@@ -31,7 +32,7 @@ class Image {
  private:
   int width_;
   int height_;
-  std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint32_t, PageAllocator<std::uint32_t>> pixels_;
 };
 
 }  // namespace rt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+namespace rt {
+
+/// Whole pages straight from the system for a large block, so that freeing it gives them back at once.
+/// Pictures live in these: a cache that keeps some and drops others would otherwise leave holes in the heap
+/// that smaller blocks fill, and the heap would never shrink again.
+void* allocatePages(std::size_t bytes);
+void freePages(void* block, std::size_t bytes);
+
+/// Gives a large block pages of its own and a small one the heap.
+template <class T>
+struct PageAllocator {
+  using value_type = T;
+  /// Below this, a block shares pages with others.
+  static constexpr std::size_t OWN_PAGES_FROM = 64 << 10;
+
+  PageAllocator() = default;
+  template <class U>
+  explicit PageAllocator(const PageAllocator<U>& /*other*/) {}
+
+  T* allocate(std::size_t count) {
+    const std::size_t bytes = count * sizeof(T);
+    return static_cast<T*>(bytes >= OWN_PAGES_FROM ? allocatePages(bytes) : ::operator new(bytes));
+  }
+  void deallocate(T* block, std::size_t count) {
+    const std::size_t bytes = count * sizeof(T);
+    if (bytes >= OWN_PAGES_FROM) {
+      freePages(block, bytes);
+    } else {
+      ::operator delete(block, bytes);
+    }
+  }
+  friend bool operator==(const PageAllocator& /*a*/, const PageAllocator& /*b*/) { return true; }
+};
+
+/// Gives back to the system the free memory that the heap still holds, as after a scene is taken down.
+void releaseFreedMemory();
+
+}  // namespace rt
