@@ -8,6 +8,15 @@
 
 namespace rt {
 
+// Under the address sanitizer, pictures stay on its heap, where it sees every read and write past their end.
+#if defined(__SANITIZE_ADDRESS__)
+
+void* allocatePages(std::size_t bytes) { return ::operator new(bytes); }
+
+void freePages(void* block, std::size_t bytes) { ::operator delete(block, bytes); }
+
+#else
+
 void* allocatePages(std::size_t bytes) {
   void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (block == MAP_FAILED) throw std::bad_alloc();
@@ -15,6 +24,8 @@ void* allocatePages(std::size_t bytes) {
 }
 
 void freePages(void* block, std::size_t bytes) { munmap(block, bytes); }
+
+#endif
 
 void releaseFreedMemory() {
 #if defined(__GLIBC__)
