@@ -3,22 +3,16 @@
 #include <functional>
 
 #include "runtime/Runtime.h"
-#include "support/TestStage.h"
+#include "support/OpenStage.h"
 
 namespace quonta::test {
 namespace {
 
 /// A press-order stage, entered and read, with its buttons in view.
-class PressOrderStage {
- public:
-  explicit PressOrderStage(const std::string& tag, const std::string& opening) {
-    const int stageNo = game.stageNoOf(tag);
-    game.prepareSave(stageNo);
-    player.enterStage(stageNo);
-    play(opening + "\nopen\ntap _gimic1HitAreaMC");
-  }
+struct PressOrderStage : OpenStage {
+  PressOrderStage(const std::string& tag, const std::string& opening)
+      : OpenStage(tag, opening + "\nopen\ntap _gimic1HitAreaMC") {}
 
-  void play(const std::string& commands) { walkthrough::playCommands(player, commands); }
   bool shown(std::string_view name) const { return player.named(name).visible; }
   /// Lets ticks pass one by one, at most a few seconds' worth, until the condition holds; returns how many.
   int ticksUntil(const std::function<bool()>& condition) {
@@ -27,21 +21,7 @@ class PressOrderStage {
     return ticks;
   }
 
-  /// Taps each place in turn before the box's next tick, which takes them all.
-  void inOneTick(std::initializer_list<std::string_view> places) {
-    rt::Stage& stage = game.headless.runtime.stage;
-    for (const std::string_view place : places) {
-      const rt::Point at = player.locate(place);
-      stage.pointerDown(at);
-      stage.pointerUp(at);
-    }
-    player.wait(1);
-  }
-
   static constexpr int MAX_TICKS = 240;
-
-  walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
-  walkthrough::Player player{game.headless, game.main};
 };
 
 TEST(LampShow, HidesTheButtonsAndOpensTheBoxAfterEightyOneTicks) {
@@ -73,7 +53,7 @@ TEST(PressAndAnswerInOneTick, CountTheAnswerAfterThePressUnlessThePressWasLost) 
   for (const auto& c : cases) {
     PressOrderStage stage(c.tag, c.opening);
     stage.play(c.before);
-    stage.inOneTick({c.press, "_ansOkBtn"});
+    stage.tapInOneTick({c.press, "_ansOkBtn"});
     EXPECT_EQ(stage.ticksUntil([&] { return stage.player.box()->isSolved(); }) < PressOrderStage::MAX_TICKS,
               c.solves)
         << c.tag << " " << c.before << " then " << c.press;
@@ -87,10 +67,10 @@ TEST(PressAndAnswerInOneTick, CountTheAnswerAfterThePressUnlessThePressWasLost) 
 
 TEST(CakeCandles, AResetLetsTheFlashRunOut) {
   PressOrderStage stage("HAPPY", "talk\nclose");
-  stage.inOneTick({"_button7MC"});
-  stage.inOneTick({"_resetBtn"});
+  stage.tapInOneTick({"_button7MC"});
+  stage.tapInOneTick({"_resetBtn"});
   EXPECT_TRUE(stage.shown("_button7MC"));
-  stage.inOneTick({"_button9MC"});
+  stage.tapInOneTick({"_button9MC"});
   EXPECT_TRUE(stage.shown("_button9MC"));
   stage.player.settle();
   stage.play("tap _button#MC 7 9 3 1 2 12 5\nanswer");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,16 @@ struct OpenStage {
   }
 
   void play(std::string_view commands) { walkthrough::playCommands(player, commands); }
+  /// Taps each place in turn before the box's next tick, which takes them all, and lets that tick pass.
+  void tapInOneTick(std::initializer_list<std::string_view> places) {
+    rt::Stage& stage = game.headless.runtime.stage;
+    for (const std::string_view place : places) {
+      const rt::Point at = player.locate(place);
+      stage.pointerDown(at);
+      stage.pointerUp(at);
+    }
+    player.wait(1);
+  }
 
   walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
   walkthrough::Player player{game.headless, game.main};
