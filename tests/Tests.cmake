@@ -27,6 +27,8 @@ add_tests(contentcheck checks)
 
 add_test(NAME content COMMAND contentcheck)
 add_test(NAME format COMMAND ${PROJECT_SOURCE_DIR}/scripts/check-format)
+# The table of picture-matched parts must keep up with the art it names.
+add_test(NAME lookalikes COMMAND lookalikes -o ${CMAKE_BINARY_DIR}/lookalike-sheets)
 add_test(NAME window COMMAND ${PROJECT_SOURCE_DIR}/tests/host/window.sh $<TARGET_FILE:quonta>)
 add_tests(screens player)
 add_tests(hako player)

@@ -41,3 +41,6 @@ target_link_libraries(sample_server PRIVATE PkgConfig::HTTPLIB Threads::Threads)
 target_compile_definitions(sample_server PRIVATE SITE_DIR="${PROJECT_SOURCE_DIR}/tools/adserver/site")
 add_executable(adserver tools/adserver/main.cpp)
 target_link_libraries(adserver PRIVATE sample_server runtime)
+
+add_tool(lookalikes game)
+target_compile_definitions(lookalikes PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,0 +1,165 @@
+#include "lookalikes/Settings.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "hako/ImpCircles.h"
+
+namespace lookalikes {
+namespace {
+
+/// "_hutaMC._soto1MC" is "soto1".
+std::string shortName(std::string_view path) {
+  path = path.substr(path.rfind('.') + 1);
+  if (path.starts_with('_')) path.remove_prefix(1);
+  if (path.ends_with("MC")) path.remove_suffix(2);
+  return std::string(path);
+}
+
+std::string stateOf(const Part& part, int value) {
+  if (part.notch == 0) return std::string(part.path) + " frame " + std::to_string(value);
+  const int notches = ((value - part.unturned) % part.count + part.count) % part.count;
+  return std::string(part.path) + " rotate " + std::to_string(std::lround(notches * part.notch));
+}
+
+Setting settingOf(const Subject& subject, const std::vector<int>& values) {
+  Setting setting{.answer = true};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const Part& part = subject.parts[i];
+    if (i) setting.label += ", ", setting.state += "; ";
+    setting.label += shortName(part.path) + " " + std::to_string(values[i]);
+    setting.state += stateOf(part, values[i]);
+    const bool right =
+        part.notch == 0 ? values[i] == part.answer : (values[i] - part.answer) % part.count == 0;
+    setting.answer = setting.answer && right;
+  }
+  return setting;
+}
+
+/// Every combination, counting like an odometer from the solved one.
+Group combinations(const Subject& subject) {
+  Group group{.name = std::string(subject.name)};
+  std::vector<int> values;
+  for (const Part& part : subject.parts) values.push_back(part.answer), group.paths.push_back(part.path);
+  while (true) {
+    group.settings.push_back(settingOf(subject, values));
+    std::size_t i = 0;
+    for (; i < values.size(); ++i) {
+      const Part& part = subject.parts[i];
+      values[i] = values[i] % part.count + 1;
+      if (values[i] != part.answer) break;
+    }
+    if (i == values.size()) return group;
+  }
+}
+
+/// A part through all its values while the others stay solved.
+Group alone(const Subject& subject, std::size_t index) {
+  const Part& part = subject.parts[index];
+  std::vector<int> values;
+  for (const Part& each : subject.parts) values.push_back(each.answer);
+  Group group{.name = shortName(part.path), .paths = {part.path}, .settings = {settingOf(subject, values)}};
+  group.settings.front().label = group.name + " " + std::to_string(part.answer);
+  for (int value = 1; value <= part.count; ++value) {
+    if (value == part.answer) continue;
+    values[index] = value;
+    Setting setting = settingOf(subject, values);
+    setting.label = group.name + " " + std::to_string(value);
+    group.settings.push_back(std::move(setting));
+  }
+  return group;
+}
+
+namespace imps {
+
+using namespace quonta::impCircles;
+
+// The circles turned from the start to the solved board, as in the stage's answer picture.
+constexpr std::array SOLVING_TURNS{1, 1, 1, 2, 4, 3};
+
+/// The tokens as the box draws them: each once, at its first slot, blank stones alike.
+std::string stateOf(const Board& board) {
+  std::string state = "_hutaMC hide; ";
+  std::array<bool, ELEMENT_MC_MAX + 1> drawn{};
+  for (int circle = 1; circle <= ELEMENT_MAX; ++circle) {
+    for (int slot = 1; slot <= ELEMENT_MAX; ++slot) {
+      const int token = at(board, {circle, slot});
+      const bool shown = !std::exchange(drawn[static_cast<std::size_t>(token)], true);
+      const int frame = token <= ELEMENT_MAX ? token : ELEMENT_MAX + 1;
+      state += "_quonMC._quonHitArea" + std::to_string(circle) + "MC._element" + std::to_string(slot) +
+               "MC frame " + std::to_string(frame) + (shown ? " show; " : " hide; ");
+    }
+  }
+  return state;
+}
+
+/// The solved board, then every board one or two quarter turns from it: the near misses a player meets.
+std::vector<Setting> nearSolved() {
+  Board solved = ELEMENT_START_ARR;
+  for (const int circle : SOLVING_TURNS) turn(solved, circle);
+  std::vector<Setting> settings{{"solved", stateOf(solved), isAnswer(solved)}};
+  for (int first = 1; first <= ELEMENT_MAX; ++first) {
+    Board once = solved;
+    turn(once, first);
+    settings.push_back({"+" + std::to_string(first), stateOf(once), isAnswer(once)});
+    for (int second = 1; second <= ELEMENT_MAX; ++second) {
+      Board twice = once;
+      turn(twice, second);
+      const std::string label = "+" + std::to_string(first) + " +" + std::to_string(second);
+      settings.push_back({label, stateOf(twice), isAnswer(twice)});
+    }
+  }
+  return settings;
+}
+
+}  // namespace imps
+
+}  // namespace
+
+std::vector<Group> groupsOf(const Subject& subject) {
+  if (subject.settings) return {{.name = std::string(subject.name), .settings = subject.settings()}};
+  if (subject.together) return {combinations(subject)};
+  std::vector<Group> groups;
+  for (std::size_t i = 0; i < subject.parts.size(); ++i) groups.push_back(alone(subject, i));
+  return groups;
+}
+
+const std::vector<Subject>& subjects() {
+  // Numbers, notches and answers as the box classes have them.
+  static const std::vector<Subject> table{
+      {.tag = "FUYU",
+       .name = "snowflakes",
+       .parts = {{"_pattern1MC", 6, 1, 60}, {"_pattern2MC", 6, 1, 60}, {"_pattern3MC", 6, 1, 60}}},
+      {.tag = "OYAZI",
+       .name = "faces",
+       .parts = {{"_table1MC", 6, 1, 60},
+                 {"_table2MC", 6, 1, 60},
+                 {"_table3MC", 6, 1, 60},
+                 {"_table4MC", 6, 1, 60},
+                 {"_table5MC", 6, 1, 60},
+                 {"_table6MC", 6, 1, 60},
+                 {"_table7MC", 6, 1, 60}}},
+      {.tag = "MAO",
+       .name = "lid",
+       .parts = {{"_hutaMC._soto1MC", 8, 1, 45}, {"_hutaMC._soto2MC", 8, 1, 45}},
+       .together = true,
+       .ink = 0xe04aa8},
+      {.tag = "MAO",
+       .name = "tokens",
+       .region = rt::Rect{-220, -220, 440, 440},
+       .settings = imps::nearSolved},
+      {.tag = "TAKANE",
+       .name = "windows",
+       .parts = {{"_meian1MC", 4, 2}, {"_meian2MC", 4, 4}, {"_meian3MC", 4, 3}}},
+      {.tag = "KAKO",
+       .name = "discs",
+       .parts = {{"_disk1MC", 12, 1, 30, 0},
+                 {"_disk2MC", 12, 7, 30, 0},
+                 {"_disk3MC", 12, 2, 30, 0},
+                 {"_disk4MC", 12, 10, 30, 0}}},
+  };
+  return table;
+}
+
+}  // namespace lookalikes
