@@ -42,8 +42,8 @@ void WheelBox::play_loop() {
   if (moveFlg_ && std::ranges::none_of(wheels_, &MyMove::isMoving, &Wheel::move)) changeCheckDials();
   HAKO_BASE::play_loop();
   if (!take(clearShinseiFlg) || isSolved()) return;
-  // A roll looks finished long before it is, so the values that the wheels are heading for count too.
-  if (judge(clearCheckFlg_ || showsAnswer(), rules_.clearSound) && rules_.solvedFrame)
+  // While a wheel rolls, the wheels are judged as they last stood still.
+  if (judge(clearCheckFlg_, rules_.clearSound) && rules_.solvedFrame)
     hakoCloseMC->gotoAndStop(*rules_.solvedFrame);
 }
 

@@ -9,7 +9,8 @@
 namespace quonta {
 
 /// A box whose first view holds a row of wheels. A swipe up or down rolls one of them by one value, round and
-/// round. The answer button judges them, and a wrong answer only shakes the box.
+/// round. The answer button judges them as they last stood still, so a press during a roll counts the values
+/// from before it; a wrong answer only shakes the box.
 ///
 /// A wheel is a masked strip of faces 110 apart, placed with 0 in its window and with the faces of the other
 /// end repeated beyond each end, and a zone where its swipes begin. A swipe is lost if it leaves the view, so

@@ -74,10 +74,20 @@ TEST_F(WheelBoxTest, ARollingWheelTakesSwipesAndTheReset) {
   EXPECT_EQ(face(), 0);
 }
 
-TEST_F(WheelBoxTest, TheAnswerCountsBeforeTheLastRollHasEnded) {
+TEST_F(WheelBoxTest, ARollingWheelIsJudgedWhereItLastStoodStill) {
+  // Four wheels on the answer, and the first one rolling onto it.
   play("swipe _hitAreaMC2 0 -60 x2\nswipe _hitAreaMC4 0 60 x2\nswipe _hitAreaMC5 0 -60");
   swipe({0, -60});
   ASSERT_LT(face(), 0.5);
+  press("_ansOkBtn");
+  player.wait(1);
+  EXPECT_TRUE(player.box()->getYureFlg());
+  EXPECT_FALSE(player.box()->isSolved());
+
+  // All five on the answer, and the first one rolling away from it.
+  player.settle();
+  swipe({0, 60});
+  ASSERT_GT(face(), 0.5);
   press("_ansOkBtn");
   player.wait(1);
   EXPECT_TRUE(player.box()->isSolved());
