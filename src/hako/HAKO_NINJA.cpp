@@ -22,8 +22,8 @@ class HAKO_NINJA : public WheelBox {
   }
 
   bool hitTestMC(const SwipeItemMC& item) override {
-    // The spot takes the flint only on the closed box, with its door open.
-    if (hakoCloseStat_ != Spot::OPEN || hakoStat != View::CLOSED) return false;
+    // The spot takes the flint while its door stands open, whichever view covers the closed box.
+    if (hakoCloseStat_ != Spot::OPEN) return false;
     if (item.getItemNo() != FLINT_ITEM || !item.isOver(*gimic3HitAreaMC)) return false;
     hakoCloseStat_ = Spot::LIT;
     hakoCloseMC->gotoAndStop(static_cast<int>(hakoCloseStat_));

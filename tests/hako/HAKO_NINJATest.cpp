@@ -38,5 +38,11 @@ TEST_F(HAKO_NINJA, TheSpotStaysLitThroughAResetAndAReopening) {
   play(std::string(RIGHT_WHEELS) + "answer\nexpect _hakoOpenMC frame 2");
 }
 
+TEST_F(HAKO_NINJA, TheOpenSpotTakesTheFlintWhileTheWheelsCoverIt) {
+  play("tap _gimic3HitAreaMC\ntap _gimic1HitAreaMC");
+  EXPECT_TRUE(player.drag(1, "_gimic3HitAreaMC"));
+  play("close\nexpect _hakoCloseMC frame 3");
+}
+
 }  // namespace
 }  // namespace quonta::test
