@@ -19,7 +19,8 @@ constexpr int SOLVED_FRAME = 3;
 /// four enamel covers, which each turn through the pictures of several sweets.
 class HAKO_BONBONI : public PanelBox {
  public:
-  HAKO_BONBONI() : PanelBox("HAKO_BONBONI", {.solvedFrame = SOLVED_FRAME}) {
+  // The ribbon makes no sound of its own: only a cover sounds, from `onPanel`.
+  HAKO_BONBONI() : PanelBox("HAKO_BONBONI", {.tapSound = {}, .solvedFrame = SOLVED_FRAME}) {
     for (rt::Clip* cover : covers_) addPanel(*cover);
     int number = BLUE;
     for (rt::Clip* cover : covers_) {
@@ -46,7 +47,11 @@ class HAKO_BONBONI : public PanelBox {
   }
 
   void onPanel(int number) override {
-    if (number != RIBBON) return advance(number);
+    if (number != RIBBON) {
+      advance(number);
+      playSE("SE_TAP");
+      return;
+    }
     // Only the closed box shows the ribbon, so a tap on it can only have come from there.
     if (!ribonHitAreaMC_.visible) return;
     ribonHitAreaMC_.visible = false;
