@@ -12,7 +12,7 @@ using namespace mirror;
 
 /// Where index 0 to 5 of either axis lies in the line container; cells are 100 wide.
 constexpr std::array PANEL_POS{-250.0, -150.0, -50.0, 50.0, 150.0, 250.0};
-constexpr double LINE_THICKNESS = 10, GLOW_THICKNESS = 26, GLOW_ALPHA = 0.28;
+constexpr double LINE_THICKNESS = 10;
 constexpr rt::Rgb LINE_COLOR = 0xD0FF3C;
 
 std::string mirrorName(Cell cell) {
@@ -72,7 +72,6 @@ class HAKO_MISS : public PanelBox {
       line.empty() ? line.moveTo(at) : line.lineTo(at);
     }
     lineShape_->clear();
-    lineShape_->stroke(line, GLOW_THICKNESS, LINE_COLOR, GLOW_ALPHA);
     lineShape_->stroke(line, LINE_THICKNESS, LINE_COLOR);
   }
 
