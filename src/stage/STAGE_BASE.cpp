@@ -107,11 +107,7 @@ void STAGE_BASE::beginFadeIn(Layer which) {
   layer(which).alpha = 0;
 }
 
-bool STAGE_BASE::pauseIsOver() {
-  if (++kyakuExitCnt < main.frames(PAUSE_SECONDS)) return false;
-  kyakuExitCnt = 0;
-  return true;
-}
+bool STAGE_BASE::pauseIsOver() { return ++kyakuExitCnt >= main.frames(PAUSE_SECONDS); }
 
 // Talking to a customer
 

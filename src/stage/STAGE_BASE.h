@@ -60,8 +60,10 @@ class STAGE_BASE : public rt::Clip {
   /// Shows the layer at opacity 0.
   void beginFadeIn(stage::Layer which);
   void darken(stage::Layer which);
-  /// Counts one tick of a pause of a second and a half; true when that ends it.
+  /// Counts one tick of a pause of a second and a half; true once the count has reached it. The count is
+  /// kept for the visit, so a later pause passes at its first tick unless `restartPause` comes first.
   bool pauseIsOver();
+  void restartPause() { kyakuExitCnt = 0; }
   void dropInput() { buttonFlg = {}; }
 
   /// One tick of the customer's going; true once they are gone.

@@ -36,6 +36,7 @@ bool STAGE_QUONTA::hitTestMC(const SwipeItemMC& item) {
 void STAGE_QUONTA::startLastStageEffect(std::function<void()> callback) {
   STAGE_BASE::startLastStageEffect(std::move(callback));
   step_ = Step::STEP_LAST_EFFECT;
+  restartPause();
   beginFadeIn(Layer::k1S2_2);
 }
 

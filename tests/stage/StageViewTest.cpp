@@ -115,6 +115,11 @@ TEST_F(StageView, TheCatSitsUpAfterAPauseAndTheDrinkStays) {
   EXPECT_EQ(ticksOfExit(), 20 + 36 + 11);
   EXPECT_THAT(shownLayers(), ElementsAre(pShita, cOsuwari, drink));
   for (const Layer faded : {cOsuwari, cMaru, k1S1, box}) EXPECT_EQ(layer(faded).alpha, 1);
+
+  // The pause's count is kept for the visit, so another exit would not pause again.
+  view->reetKyakuExitFlg();
+  view->chengeStep("scenario_2");
+  EXPECT_EQ(ticksOfExit(), 20 + 1 + 11);
 }
 
 TEST_F(StageView, WhoRingsTheBellAndWhoLeaves) {
