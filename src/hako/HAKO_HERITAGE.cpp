@@ -131,6 +131,8 @@ class HAKO_HERITAGE : public HAKO_BASE {
     if (panelMoveCnt_ < PANEL_MOVE_MAX) return;
     panel1MC_.x = PANEL_END_X;
     animStat_ = Step::TAIKI;
+    // The closed picture stays hidden until the view closes: the drawers do not cover all of it, and the
+    // chest's feet would show beneath them.
     show({ansOkBtn, resetBtn, closeBtn, hakoPopChudanBtn}, true);
     gimic1MC->mouseEnabled = true;
   }
