@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "data/SoundMaster.h"
 #include "hako/IslandMap.h"
 #include "runtime/Files.h"
 #include "support/OpenStage.h"
@@ -40,6 +41,22 @@ TEST(HAKO_FUDEBAKO, ThePensReachEveryPositionAndNeedThreeTaps) {
   }
   EXPECT_EQ(tapsTo.size(), 32u);
   EXPECT_EQ(tapsTo[0], 3);
+}
+
+TEST(HAKO_BONBONI, TheRibbonMakesNoSoundOfItsOwnButACoverDoes) {
+  OpenView view("BONBONI", "talk\nopen");
+  SoundMaster& sounds = *view.game.main.soundMaster;
+  const auto tapSounds = [&] { return sounds.sm.findSE("SE_TAP")->playFlg(); };
+  sounds.stopSEAll();
+  view.tapInOneTick({"_hakoCloseMC._ribonHitAreaMC"});
+  EXPECT_EQ(dynamic_cast<rt::Clip&>(view.player.named("_hakoCloseMC")).currentFrame(), 2);
+  EXPECT_FALSE(tapSounds());
+
+  view.play("close\ntap _gimic1HitAreaMC");
+  sounds.stopSEAll();
+  view.tapInOneTick({"_kakusiBlueMC"});
+  EXPECT_EQ(dynamic_cast<rt::Clip&>(view.player.named("_kakusiBlueMC")).currentFrame(), 2);
+  EXPECT_TRUE(tapSounds());
 }
 
 TEST(HAKO_COMPLETE, TheListedPairsAreTheDrawnBordersAndOnlyBlankProvincesTakeTaps) {
