@@ -1,5 +1,7 @@
 #include "lookalikes/Settings.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -30,8 +32,8 @@ Setting settingOf(const Subject& subject, const std::vector<int>& values) {
     if (i) setting.label += ", ", setting.state += "; ";
     setting.label += shortName(part.path) + " " + std::to_string(values[i]);
     setting.state += stateOf(part, values[i]);
-    const bool right =
-        part.notch == 0 ? values[i] == part.answer : (values[i] - part.answer) % part.count == 0;
+    const bool right = part.notch == 0 ? values[i] == part.answer || values[i] == part.also
+                                       : (values[i] - part.answer) % part.count == 0;
     setting.answer = setting.answer && right;
   }
   return setting;
@@ -115,6 +117,92 @@ std::vector<Setting> nearSolved() {
 
 }  // namespace imps
 
+namespace marquetry {
+
+constexpr int SIDE = 4, LOOSE = 6;
+using Layout = std::array<int, SIDE * SIDE>;
+
+// clang-format off
+// The sample on the lid as it is drawn, seal at the top; the box takes it turned half round.
+constexpr Layout SAMPLE{1, 2,     2, 1,
+                        5, 4,     4, 3,
+                        5, LOOSE, 4, 3,
+                        1, 2,     2, 1};
+// clang-format on
+
+constexpr Layout turnedHalfRound(Layout layout) {
+  std::ranges::reverse(layout);
+  return layout;
+}
+
+/// Top to bottom, which also sets the seal upright, but as in a mirror.
+constexpr Layout flippedOver(Layout layout) {
+  for (int row = 0; row < SIDE / 2; ++row)
+    std::swap_ranges(layout.begin() + row * SIDE, layout.begin() + (row + 1) * SIDE,
+                     layout.end() - (row + 1) * SIDE);
+  return layout;
+}
+
+constexpr Layout mirrored(Layout layout) { return flippedOver(turnedHalfRound(layout)); }
+
+std::string stateOf(const Layout& layout) {
+  std::string state;
+  for (std::size_t cell = 0; cell < layout.size(); ++cell) {
+    if (cell) state += "; ";
+    state += "_piecesMC_" + std::to_string(cell / SIDE + 1) + "_" + std::to_string(cell % SIDE + 1) +
+             " frame " + std::to_string(layout[cell]);
+  }
+  return state;
+}
+
+/// The solved lid, the other readings of the sample, and every lid one swap from the solved one.
+std::vector<Setting> nearSolved() {
+  const Layout solved = turnedHalfRound(SAMPLE);
+  std::vector<Setting> settings{{"solved", stateOf(solved), true},
+                                {"sample as drawn", stateOf(SAMPLE), false},
+                                {"sample flipped over", stateOf(flippedOver(SAMPLE)), false},
+                                {"sample mirrored", stateOf(mirrored(SAMPLE)), false}};
+  for (std::size_t one = 0; one < solved.size(); ++one) {
+    for (std::size_t other = one + 1; other < solved.size(); ++other) {
+      if (solved[one] == solved[other]) continue;
+      Layout swapped = solved;
+      std::swap(swapped[one], swapped[other]);
+      settings.push_back(
+          {"swap " + std::to_string(one + 1) + " " + std::to_string(other + 1), stateOf(swapped), false});
+    }
+  }
+  return settings;
+}
+
+}  // namespace marquetry
+
+namespace choir {
+
+constexpr int BLUE_BIRD = 1, RABBIT = 2, YELLOW_BIRD = 3, BEAR = 4, ELEPHANT = 5;
+using Order = std::array<int, 5>;
+constexpr Order SOLVED{BEAR, BLUE_BIRD, ELEPHANT, RABBIT, YELLOW_BIRD};
+// The twin birds share a note, so the box also takes them the other way round.
+constexpr Order TWINS_SWAPPED{BEAR, YELLOW_BIRD, ELEPHANT, RABBIT, BLUE_BIRD};
+
+/// Every order of the five tiles, none selected.
+std::vector<Setting> everyOrder() {
+  std::vector<Setting> settings;
+  Order order{1, 2, 3, 4, 5};
+  do {
+    Setting setting{.answer = order == SOLVED || order == TWINS_SWAPPED};
+    for (std::size_t at = 0; at < order.size(); ++at) {
+      const std::string position = std::to_string(at + 1), picture = std::to_string(order[at]);
+      if (at) setting.label += " ", setting.state += "; ";
+      setting.label += picture;
+      setting.state += "_buttonOff" + position + "MC frame " + picture;
+    }
+    settings.insert(order == SOLVED ? settings.begin() : settings.end(), std::move(setting));
+  } while (std::ranges::next_permutation(order).found);
+  return settings;
+}
+
+}  // namespace choir
+
 }  // namespace
 
 std::vector<Group> groupsOf(const Subject& subject) {
@@ -128,6 +216,17 @@ std::vector<Group> groupsOf(const Subject& subject) {
 const std::vector<Subject>& subjects() {
   // Numbers, notches and answers as the box classes have them.
   static const std::vector<Subject> table{
+      {.tag = "HIMITSUBOX",
+       .name = "lid",
+       // The sample above the lid too, which the eye compares it with.
+       .region = rt::Rect{-184, -316, 368, 640},
+       .settings = marquetry::nearSolved},
+      {.tag = "BONBONI",
+       .name = "covers",
+       .parts = {{.path = "_kakusiBlueMC", .count = 5, .answer = 2, .also = 4},
+                 {.path = "_kakusiRedMC", .count = 5, .answer = 4},
+                 {.path = "_kakusiGreenMC", .count = 5, .answer = 3},
+                 {.path = "_kakusiYellowMC", .count = 5, .answer = 5}}},
       {.tag = "FUYU",
        .name = "snowflakes",
        .parts = {{"_pattern1MC", 6, 1, 60}, {"_pattern2MC", 6, 1, 60}, {"_pattern3MC", 6, 1, 60}}},
@@ -152,9 +251,23 @@ const std::vector<Subject>& subjects() {
        .name = "tokens",
        .region = rt::Rect{-220, -220, 440, 440},
        .settings = imps::nearSolved},
+      {.tag = "MUSICBOX",
+       .name = "choir",
+       .region = rt::Rect{-284, -80, 568, 152},
+       .settings = choir::everyOrder},
+      {.tag = "KIBO",
+       .name = "left",
+       .parts = {{"_panel1MC", 4, 3}, {"_panel2MC", 4, 2}, {"_panel3MC", 4, 4}, {"_panel4MC", 4, 3}}},
+      {.tag = "KIBO",
+       .name = "right",
+       .view = "_gimic2MC",
+       .parts = {{"_panel1MC", 4, 4}, {"_panel2MC", 4, 2}, {"_panel3MC", 4, 3}, {"_panel4MC", 4, 4}}},
       {.tag = "TAKANE",
        .name = "windows",
        .parts = {{"_meian1MC", 4, 2}, {"_meian2MC", 4, 4}, {"_meian3MC", 4, 3}}},
+      {.tag = "SIN",
+       .name = "windows",
+       .parts = {{"_panel1MC", 4, 3}, {"_panel2MC", 5, 4}, {"_panel3MC", 6, 2}, {"_panel4MC", 5, 4}}},
       {.tag = "KAKO",
        .name = "discs",
        .parts = {{"_disk1MC", 12, 1, 30, 0},

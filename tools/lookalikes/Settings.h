@@ -32,6 +32,8 @@ struct Part {
   double notch = 0;
   /// For one that turns: the position at which the art draws it, which may be 0 or `count` alike.
   int unturned = 1;
+  /// A second frame that the box takes as well, or 0.
+  int also = 0;
 };
 
 /// A stage's box, the view in which its parts are set, and how to reach its settings.
