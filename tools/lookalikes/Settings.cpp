@@ -203,6 +203,30 @@ std::vector<Setting> everyOrder() {
 
 }  // namespace choir
 
+namespace clock {
+
+// The weights move the hands by 35 and 85 minutes, so every five minutes of the twelve hours can be reached.
+constexpr int STEP_MINUTES = 5, DIAL_MINUTES = 12 * 60;
+constexpr int ANSWER_MINUTES = 10 * 60 + 5;
+
+/// Every time the hands can show, the box's own first: the minute hand turns 6 degrees a minute and the hour
+/// hand half a degree.
+std::vector<Setting> times() {
+  std::vector<Setting> settings;
+  for (int step = 0; step < DIAL_MINUTES / STEP_MINUTES; ++step) {
+    const int minutes = (ANSWER_MINUTES + step * STEP_MINUTES) % DIAL_MINUTES;
+    const int hour = minutes / 60 == 0 ? 12 : minutes / 60;
+    const std::string minute = (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60);
+    settings.push_back({std::to_string(hour) + ":" + minute,
+                        "_shortHandMC rotate " + std::to_string(minutes / 2.0) + "; _longHandMC rotate " +
+                            std::to_string(minutes % 60 * 6),
+                        minutes == ANSWER_MINUTES});
+  }
+  return settings;
+}
+
+}  // namespace clock
+
 }  // namespace
 
 std::vector<Group> groupsOf(const Subject& subject) {
@@ -274,6 +298,10 @@ const std::vector<Subject>& subjects() {
                  {"_disk2MC", 12, 7, 30, 0},
                  {"_disk3MC", 12, 2, 30, 0},
                  {"_disk4MC", 12, 10, 30, 0}}},
+      {.tag = "TWOCLOCK",
+       .name = "hands",
+       .region = rt::Rect{-130, -235, 260, 260},
+       .settings = clock::times},
   };
   return table;
 }
