@@ -10,10 +10,13 @@
 
 namespace quonta::test {
 
-/// The real stage of that tag on the desktop, entered from a save that has just unlocked it. `commands`, in a
-/// walkthrough's terms, follow: by default the opening is read and the box opened on view 1.
+/// The real stage of that tag, on the desktop unless told otherwise, entered from a save that has just
+/// unlocked it. `commands`, in a walkthrough's terms, follow: by default the opening is read and the box
+/// opened on view 1.
 struct OpenStage {
-  explicit OpenStage(const std::string& tag, std::string_view commands = "talk\nopen\ntap _gimic1HitAreaMC") {
+  explicit OpenStage(const std::string& tag, std::string_view commands = "talk\nopen\ntap _gimic1HitAreaMC",
+                     const rt::Device& device = rt::Device::profile(rt::DeviceKind::DESKTOP))
+      : game(rt::programFolder(), device) {
     game.prepareSave(game.stageNoOf(tag));
     player.enterStage(game.stageNoOf(tag));
     play(commands);
@@ -31,7 +34,7 @@ struct OpenStage {
     player.wait(1);
   }
 
-  walkthrough::Game game{rt::programFolder(), rt::Device::profile(rt::DeviceKind::DESKTOP)};
+  walkthrough::Game game;
   walkthrough::Player player{game.headless, game.main};
 };
 
