@@ -27,11 +27,9 @@ HakoPop::HakoPop()
       kakudaiBackMC_(dialogMC.child("_kakudaiBackMC")) {
   addSilentButton(chudanBtn_, Button::CHUDAN);
   addSilentButton(completeBtn_, Button::COMPLETE);
-  const int saHeight = -main.pro->getStdY();
-  dialogMC.child("_ansOkBtn").y += std::min(saHeight, SA_HEIGHT_MAX);
-  completeBtn_.y += std::min(saHeight, SA_HEIGHT_MAX);
-  // It stands in one row with the stage's header.
-  chudanBtn_.y -= saHeight;
+  const int saHeight = std::min(-main.pro->getStdY(), SA_HEIGHT_MAX);
+  dialogMC.child("_ansOkBtn").y += saHeight;
+  completeBtn_.y += saHeight;
 }
 
 void HakoPop::addSilentButton(rt::Clip& clip, Button button) {
