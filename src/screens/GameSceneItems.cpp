@@ -19,9 +19,9 @@ void GameScene::listenToPointer() {
     mouseFlg_ = Pointer::PRESS;
     mousePoint_ = event.stage;
   };
-  const auto onUp = [this](const rt::PointerEvent& event) {
+  // The drop point is where the last move left the item, so a release only latches.
+  const auto onUp = [this](const rt::PointerEvent&) {
     mouseFlg_ = Pointer::RELEASE;
-    mousePoint_ = event.stage - LIFT;
     mushiMeganeMC_.visible = tutorialMeganeVisible_;
   };
   const auto onMove = [this](const rt::PointerEvent& event) {
@@ -82,7 +82,6 @@ void GameScene::pickUp() {
 }
 
 void GameScene::release() {
-  if (swipeItemMC_.getItemStat()) swipeItemMC_.setPosition(mousePoint_);
   if (std::exchange(itemCloseFlg_, false)) {
     itemPop_.onClose();
     main.soundMaster->playSE("SE_TAP");
@@ -117,9 +116,7 @@ void GameScene::putBack() {
   mushiMeganeMC_.visible = tutorialMeganeVisible_;
 }
 
-void GameScene::hideMagnifier() {
-  tutorialMeganeVisible_ = mushiMeganeMC_.visible = false;
-  mushiMeganeMC_.gotoAndStop(1);
-}
+// The magnifier keeps the tutorial's look for the rest of the visit.
+void GameScene::hideMagnifier() { tutorialMeganeVisible_ = mushiMeganeMC_.visible = false; }
 
 }  // namespace quonta

@@ -99,8 +99,8 @@ TEST(GameScene, HeadersAndFootersMoveApartOnATallPhone) {
   const auto heights = [](const rt::Device& device) {
     TestStage stage({.device = device});
     std::vector<double> all;
-    for (const char* name :
-         {"_headerMC", "_menuBtn", "_kaiwaWindowMC", "_item2MC", "_mushiMeganeMC", "_ansOkBtn"}) {
+    for (const char* name : {"_headerMC", "_menuBtn", "_kaiwaWindowMC", "_item2MC", "_mushiMeganeMC",
+                             "_ansOkBtn", "_chudanBtn"}) {
       all.push_back(stage.player.named(name).y);
     }
     return all;
@@ -108,7 +108,7 @@ TEST(GameScene, HeadersAndFootersMoveApartOnATallPhone) {
   std::vector<double> moves = heights(rt::Device::profile(rt::DeviceKind::IOS, 1170, 2532));
   std::ranges::transform(moves, heights(rt::Device::profile(rt::DeviceKind::DESKTOP)), moves.begin(),
                          std::minus());
-  EXPECT_THAT(moves, testing::ElementsAre(-75, -75, 75, 75, 75, 70));
+  EXPECT_THAT(moves, testing::ElementsAre(-75, -75, 75, 75, 75, 70, 0));
 }
 
 TEST(Talk, ATapCompletesTheLineAndOnlyALaterOneGoesOn) {
@@ -178,7 +178,7 @@ TEST(Tutorial, TalksAtTheBoxAndKeepsTheMagnifierUpUntilItIsUsed) {
   stage.play(R"(talk; expect _menuBtn hidden; open; talk tutorial_1; tap box; talk tutorial_1; close
                 ask; close; refuse item1 _headerMC
                 expect _mushiMeganeMC shown; expect _mushiMeganeMC frame 2
-                look item1; close; expect _mushiMeganeMC hidden
+                look item1; close; expect _mushiMeganeMC hidden; expect _mushiMeganeMC frame 2
                 open; expect _tutorialMC hidden; talk tutorial_2; expect _tutorialMC shown
                 drag item1 _hitArea1MC; expect _tutorialMC hidden)");
   stage.player.finishStage();

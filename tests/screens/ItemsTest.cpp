@@ -43,6 +43,19 @@ TEST(Items, ADropCountsAboveTheFingerAndAMissReturns) {
   stage.play("drag item2 _hitArea1MC@0,-60; expect solved; expect item1 held");
 }
 
+TEST(Items, TheItemFallsWhereTheLastMoveLeftItWhereverTheReleaseComes) {
+  TestStage stage({.blocks = TWO_ITEMS});
+  stage.play(GET_BOTH);
+  stage.play("open");
+  rt::Stage& screen = stage.game.headless.runtime.stage;
+  screen.pointerDown(stage.player.reach("item2"));
+  stage.player.wait(2);
+  screen.pointerMove(stage.player.locate("_hitArea1MC@0,-60") + rt::Point{0, SwipeItemMC::LIFT});
+  stage.player.wait(2);
+  screen.pointerUp(stage.player.reach("item1"));
+  stage.play("wait 2; expect solved");
+}
+
 TEST(Items, ATapOnASlotShowsItsItemAndASecondOnePutsItAway) {
   TestStage stage({.blocks = TWO_ITEMS});
   stage.play(GET_BOTH);
