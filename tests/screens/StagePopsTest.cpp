@@ -93,14 +93,18 @@ TEST(LogHintPop, UnlocksTheHintBeforeTheAnswerAndRemembersThePage) {
   drawer.tap("_hintBtn");
   drawer.pop.rewardCallBack(false);
   EXPECT_TRUE(drawer.pageShows("_hintSetumeiMC"));
+  EXPECT_FALSE(drawer.pageShows("_hintBarMC"));
   drawer.tap("_containerMC._adBtn");
   EXPECT_TRUE(drawer.pageShows("_hintContainerMC"));
+  // Also for a picture that fits the page.
+  EXPECT_TRUE(drawer.pageShows("_hintBarMC") && drawer.pageShows("_hintBallMC"));
   EXPECT_TRUE(drawer.pro().getHintKaihoFlg(STAGE_NO));
   EXPECT_FALSE(drawer.pro().getAnserKaihoFlg(STAGE_NO));
 
   drawer.tap("_anserBtn");
   drawer.tap("_containerMC._adBtn");
   EXPECT_TRUE(drawer.pro().getAnserKaihoFlg(STAGE_NO));
+  EXPECT_TRUE(drawer.pageShows("_ansBarMC"));
 
   drawer.app.headless().tap({320, 100});
   drawer.app.step(DRAWER_SLIDE_FRAMES + 1);

@@ -53,7 +53,7 @@ void ScrollPane::measure() {
 }
 
 void ScrollPane::showMeter() {
-  ball_.visible = bar_.visible = container_.visible && container_.height() > mask_.height();
+  ball_.visible = bar_.visible = container_.visible && (hasPicture_ || container_.height() > mask_.height());
 }
 
 }  // namespace quonta

@@ -12,8 +12,8 @@ namespace quonta {
 class MyScroll;
 
 /// A text or a picture that scrolls behind a mask, with its meter. For the prefix "_log" it binds the
-/// holder's `_logContainerMC`, `_logMaskMC`, `_logBallMC` and `_logBarMC`. The meter shows only while there
-/// is something to scroll.
+/// holder's `_logContainerMC`, `_logMaskMC`, `_logBallMC` and `_logBarMC`. A text's meter shows only while
+/// there is more of it than the mask holds; a picture's whenever its pane is shown.
 class ScrollPane {
  public:
   /// Scroll fractions.
