@@ -6,7 +6,6 @@
 #include "frame/Main.h"
 #include "frame/MyUtil.h"
 #include "frame/Tutility.h"
-#include "social/Unavailable.h"
 
 namespace quonta {
 
@@ -18,10 +17,6 @@ LineAtPop::LineAtPop() : BasePop("LineAtPop") {
   };
   latch("_tuikaBtn", Button::TUIKA);
   latch("_closeBtn", Button::CLOSE);
-
-  const bool offline = main.domain.empty();
-  if (offline) showUnavailable(dialogMC.child("_tuikaBtn"));
-  dialogMC.child("_unavailableMC").visible = offline;
 }
 
 bool LineAtPop::play_loop() {

@@ -5,8 +5,7 @@
 namespace quonta {
 
 /// Invites the player to add the maker's LINE account, and stays open while the browser shows that page.
-/// Without a server the add button is faded, and a caption says why. Presses during the opening and closing
-/// are dropped.
+/// Without a server the add button opens nothing. Presses during the opening and closing are dropped.
 class LineAtPop : public BasePop {
  public:
   LineAtPop();

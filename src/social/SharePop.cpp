@@ -10,7 +10,6 @@
 #include "runtime/display/TextField.h"
 #include "screens/mc/SelectHakoMC.h"
 #include "social/MyShare.h"
-#include "social/Unavailable.h"
 
 namespace quonta {
 namespace {
@@ -40,13 +39,9 @@ SharePop::SharePop()
     main.buttonManager->addEventListenerDownUp(
         dialogMC.child(name), [this, button] { buttonFlg_ = button; }, PRESS_SCALE);
   };
-  const bool supported = main.myShare->isSupported();
-  for (const char* name : {"_twBtn", "_lineBtn", "_etcBtn"}) {
-    latch(name, Button::SHARE);
-    if (!supported) showUnavailable(dialogMC.child(name));
-  }
+  // Where there is no share sheet, `MyShare` does nothing, and so do these.
+  for (const char* name : {"_twBtn", "_lineBtn", "_etcBtn"}) latch(name, Button::SHARE);
   latch("_closeBtn", Button::CLOSE);
-  dialogMC.child("_unavailableMC").visible = !supported;
 }
 
 void SharePop::popOpen(ShareScene scene) {

@@ -12,8 +12,9 @@ class SelectHakoMC;
 /// Where the player shares from. The title shares the game, and the other two the selected stage.
 enum class ShareScene { TITLE, GAME, RESULT };
 
-/// Shows the text and the picture to be shared. Its three share buttons all open the same share sheet; where
-/// there is none they are faded, and a caption says why. Presses during the opening and closing are dropped.
+/// Shows the text and the picture to be shared. Its three share buttons all open the same share sheet, and
+/// do nothing where there is none. Without a server the text has no link, which would lead nowhere. Presses
+/// during the opening and closing are dropped.
 class SharePop : public BasePop {
  public:
   SharePop();

@@ -178,23 +178,24 @@ TEST(Share, ASheetThatFailsToOpenDoesNotLeaveTheGameSuspended) {
   }
 }
 
-TEST(Share, OfflineOnTheDesktopThePopUpsSayWhatCannotBeDone) {
+TEST(Share, OfflineOnTheDesktopTheButtonsDoNothingAndTheTextHasNoLink) {
   Title title(DeviceKind::DESKTOP, {});
   title.openSheet();
   EXPECT_FALSE(title.main().chudanFlg);
-  EXPECT_TRUE(title.part("sharePop._dialogMC._unavailableMC").isShown());
+  EXPECT_TRUE(title.part("sharePop").isShown());
   EXPECT_EQ(title.scene().field("sharePop._dialogMC._shareTxt").text(),
             "箱×ストーリー\n謎解きゲーム「クオンタ」\n#クオンタ");
   title.press("sharePop._dialogMC._closeBtn");
 
   title.press("_footerMC._sintyakuBtn");
-  EXPECT_TRUE(title.part("lineAtPop._dialogMC._unavailableMC").isShown());
+  title.press("lineAtPop._dialogMC._tuikaBtn");
+  EXPECT_TRUE(title.part("lineAtPop").isShown());
+  EXPECT_THAT(title.platform().openedUrls, testing::IsEmpty());
 }
 
 TEST(LineAtPop, OpensTheFriendPageStaysOpenAndShieldsTheTitle) {
   Title title;
   title.press("_footerMC._sintyakuBtn");
-  EXPECT_FALSE(title.part("lineAtPop._dialogMC._unavailableMC").isShown());
   title.press("lineAtPop._dialogMC._tuikaBtn");
   EXPECT_THAT(title.platform().openedUrls, ElementsAre("http://127.0.0.1:1/qz-friend?164-banner"));
   title.press("_footerMC._shareBtn");
