@@ -15,10 +15,6 @@ constexpr int TALLEST = 1280;
 constexpr int SIDE_MARGINS = 20;
 constexpr int HEADER_AND_MARGIN = 120;
 
-/// The caption under the loading animation.
-constexpr int CAPTION_WAITING = 1;
-constexpr int CAPTION_FAILED = 2;
-
 }  // namespace
 
 AdAppJisha::AdAppJisha(HouseAd& oya, std::string adUrl)
@@ -68,16 +64,13 @@ void Appjisha::_start() {
   main_.addChild(shared_from_this());
   setPosition({});
   child("loading").visible = true;
-  child("loading._captionMC").gotoAndStop(CAPTION_WAITING);
   adZengamen._start();
 }
 
 void Appjisha::_complete() { child("loading").visible = false; }
 
-void Appjisha::_error() {
-  child("loading").visible = true;
-  child("loading._captionMC").gotoAndStop(CAPTION_FAILED);
-}
+// The wall waits, with its loading animation, until the player closes it.
+void Appjisha::_error() {}
 
 void Appjisha::call_stop() {
   setPosition(AWAY);

@@ -109,7 +109,7 @@ TEST(Wall, StaysOpenAfterAFailureAndKeepsAGoodPageUntilTheSceneChanges) {
   EXPECT_EQ(game.count(WALL), 3u);
 }
 
-TEST(Offline, NothingIsSentTheTitleIsNeverDimmedAndTheWallSaysSo) {
+TEST(Offline, NothingIsSentTheTitleIsNeverDimmedAndTheWallKeepsWaiting) {
   int sent = 0;
   App app(DeviceKind::ANDROID);
   rt::Http::setLockstep([&](const std::string&) { return ++sent < 0; });
@@ -119,7 +119,7 @@ TEST(Offline, NothingIsSentTheTitleIsNeverDimmedAndTheWallSaysSo) {
   }));
   EXPECT_TRUE(titleTakesTaps(app));
   tapRecommendations(app);
-  EXPECT_EQ(app.main().child("Appjisha.loading._captionMC").currentFrame(), 2);
+  EXPECT_TRUE(app.main().child("Appjisha.loading").isShown());
   app.main().ad_fotter->_start();
   app.wait(60'000);
   rt::Http::setLockstep({});
