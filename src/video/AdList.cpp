@@ -24,9 +24,9 @@ AdEntry readEntry(const Json& entry) {
   return {textOf(entry, "prefix"), textOf(entry, "title"), textOf(entry, "app_cd"), textOf(entry, "zone_cd")};
 }
 
-std::vector<std::vector<AdEntry>> readGroups(const Json& groups) {
+AdGroups readGroups(const Json& groups) {
   if (!groups.is_array()) throw rt::Error("an ad type is not a list of groups");
-  std::vector<std::vector<AdEntry>> result;
+  AdGroups result;
   for (const Json& group : groups) {
     if (!group.is_array()) throw rt::Error("a group is not a list of entries");
     auto& entries = result.emplace_back();
@@ -37,17 +37,22 @@ std::vector<std::vector<AdEntry>> readGroups(const Json& groups) {
 
 }  // namespace
 
-AdList parseAdList(std::string_view json, const std::string& os) {
+void readAdList(std::string_view json, const std::string& os,
+                const std::function<void(AdType, const AdGroups&)>& take) {
   const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded()) throw rt::Error("it is not JSON");
   const auto types = root.find(os);
   if (types == root.end() || !types->is_object()) throw rt::Error("it has no member for " + os);
 
-  AdList list;
   for (const AdType type : ALL_AD_TYPES) {
     const auto groups = types->find(nameOf(type));
-    if (groups != types->end() && !groups->is_null()) list[type] = readGroups(*groups);
+    if (groups != types->end() && !groups->is_null()) take(type, readGroups(*groups));
   }
+}
+
+AdList parseAdList(std::string_view json, const std::string& os) {
+  AdList list;
+  readAdList(json, os, [&list](AdType type, const AdGroups& groups) { list[type] = groups; });
   return list;
 }
 

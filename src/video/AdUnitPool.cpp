@@ -40,12 +40,24 @@ void shuffle(Group& group) {
   }
 }
 
+std::string osMember() { return rt::runtime().device.isAndroid() ? "android" : "ios"; }
+
 }  // namespace
+
+AdUnitPool::AdUnitPool(std::string_view json) {
+  try {
+    readAdList(json, osMember(),
+               [this](AdType type, const AdGroups& entries) { pool_[type] = buildGroups(type, entries); });
+    hasPool_ = true;
+  } catch (const rt::Error& error) {
+    log(std::string("the ad list was not read whole: ") + error.what());
+  }
+}
 
 void AdUnitPool::update(std::string_view json) {
   Table next;
   try {
-    const AdList list = parseAdList(json, rt::runtime().device.isAndroid() ? "android" : "ios");
+    const AdList list = parseAdList(json, osMember());
     for (const auto& [type, entries] : list) next[type] = buildGroups(type, entries);
   } catch (const rt::Error& error) {
     return log(std::string("the ad list was not applied: ") + error.what());
@@ -56,8 +68,7 @@ void AdUnitPool::update(std::string_view json) {
   hasPool_ = true;
 }
 
-AdUnitPool::Groups AdUnitPool::buildGroups(AdType adType,
-                                           const std::vector<std::vector<AdEntry>>& entries) const {
+AdUnitPool::Groups AdUnitPool::buildGroups(AdType adType, const AdGroups& entries) const {
   Groups groups;
   Group named, notAvailable;
   for (const auto& priority : entries) {

@@ -12,12 +12,14 @@ class AdUnitPool {
   using Groups = std::vector<Group>;
   using Table = std::map<AdType, Groups>;
 
-  explicit AdUnitPool(std::string_view json) { update(json); }
+  /// Builds the pool from the first ad list. If the list turns out faulty part way, the types read before
+  /// the fault stay, so that their videos can play, but the pool counts as not built.
+  explicit AdUnitPool(std::string_view json);
 
-  /// Applies an ad list. Units that it names again stay, with the ads they have loaded; the rest are
+  /// Applies a later ad list. Units that it names again stay, with the ads they have loaded; the rest are
   /// disposed. A list that cannot be applied changes nothing.
   void update(std::string_view json);
-  /// Whether any list has been applied.
+  /// Whether a list has been applied whole.
   bool hasPool() const { return hasPool_; }
 
   /// The first unit in priority order that can play; null if there is none.
@@ -31,7 +33,7 @@ class AdUnitPool {
   const Table& adPool_Test() const { return pool_; }
 
  private:
-  Groups buildGroups(AdType adType, const std::vector<std::vector<AdEntry>>& entries) const;
+  Groups buildGroups(AdType adType, const AdGroups& entries) const;
   std::shared_ptr<AdUnit> reuseOrCreate(AdType adType, const AdEntry& entry) const;
   void disposeUnitsMissingFrom(const Table& next);
   void reloadType(AdType adType, int limit);

@@ -99,7 +99,7 @@ void VideoRewardMediation::endPlay(bool watched) {
 }
 
 const AdUnitPool::Table* VideoRewardMediation::adPool_Test() const {
-  return adPool_ && adPool_->hasPool() ? &adPool_->adPool_Test() : nullptr;
+  return adPool_ ? &adPool_->adPool_Test() : nullptr;
 }
 
 void VideoRewardMediation::showDebugger(double x, double y) {

@@ -34,7 +34,7 @@ class VideoRewardMediation final : public IVideoRewards, public IVideoResume {
   /// A developer's panel over the game. Nothing in the game calls these.
   void showDebugger(double x, double y);
   void hideDebugger();
-  /// Null until a list has been applied.
+  /// Null until the first list has come.
   const AdUnitPool::Table* adPool_Test() const;
   /// Seconds since 1970.
   std::optional<std::int64_t> lastAdPoolUpdatedAt, lastAdReloadedAt;

@@ -116,6 +116,15 @@ TEST(AdUnitPool, AListThatCannotBeReadChangesNothing) {
   }
 }
 
+TEST(AdUnitPool, AFirstListKeepsTheTypesReadBeforeItsFault) {
+  Phone phone(adList({}));
+  AdUnitPool pool(R"({"ios": {"reward": [[{"prefix": "admob", "zone_cd": "R"}]], "interstitial": [7]}})");
+  EXPECT_FALSE(pool.hasPool());
+  EXPECT_TRUE(pool.getReadyAdUnit(AdType::REWARD));
+  pool.update(R"({"ios": {"reward": [[{"prefix": "admob", "zone_cd": "R"}]], "interstitial": [7]}})");
+  EXPECT_TRUE(pool.getReadyAdUnit(AdType::REWARD)) << "a later list that cannot be applied changes nothing";
+}
+
 TEST(AdUnitPool, AnUpdateKeepsTheUnitsItNamesAgainOnceEach) {
   Phone phone(adList({}));
   AdUnitPool pool(
