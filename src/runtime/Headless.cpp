@@ -1,6 +1,7 @@
 #include "runtime/Headless.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "runtime/render/Renderer.h"
 
@@ -12,15 +13,32 @@ Headless::Headless(std::string packageDir, std::string storageDir, Device device
 
 Headless::~Headless() = default;
 
+void Headless::paceInRealTime() {
+  pacedFrom_ =
+      std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                             std::chrono::duration<double, std::milli>(clock.elapsed));
+}
+
+void Headless::advanceTo(double time) {
+  if (pacedFrom_) {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const auto due =
+        *pacedFrom_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(Milliseconds(time));
+    std::this_thread::sleep_until(due);
+    time = Milliseconds(std::chrono::steady_clock::now() - *pacedFrom_).count();
+  }
+  clock.elapsed = std::max(clock.elapsed, time);
+}
+
 void Headless::runNext(double limit) {
-  clock.elapsed = std::max(clock.elapsed, std::min(runtime.loop.nextDue(), limit));
+  advanceTo(std::min(runtime.loop.nextDue(), limit));
   runtime.loop.runDue();
 }
 
 void Headless::wait(double milliseconds) {
   const double end = clock.elapsed + milliseconds;
   while (runtime.loop.nextDue() <= end) runNext(end);
-  clock.elapsed = end;
+  advanceTo(end);
 }
 
 void Headless::step(int frames) {

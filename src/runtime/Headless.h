@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ class Headless {
            Device device = Device::profile(DeviceKind::DESKTOP), std::uint64_t randomSeed = 1);
   ~Headless();
 
+  /// From now on virtual time runs no faster than the wall clock: whatever waits for a frame or a timer
+  /// sleeps until it is due, and a frame that ends late makes the loop drop those it missed, as on a device.
+  void paceInRealTime();
+
   /// Lets time pass, delivering every frame and timer on the way.
   void wait(double milliseconds);
   /// Runs until so many frames have been delivered; at frame rate 0, for as long as they would have taken.
@@ -62,9 +67,13 @@ class Headless {
 
  private:
   void runNext(double limit);
+  /// Moves the clock on to `time`; when paced, sleeps until then and catches up with the wall clock.
+  void advanceTo(double time);
 
   std::unique_ptr<Image> screen_;
   std::unique_ptr<Renderer> renderer_;
+  /// The wall clock's time at which the virtual clock read 0.
+  std::optional<std::chrono::steady_clock::time_point> pacedFrom_;
 };
 
 }  // namespace rt

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/Drawings.h"
 
 namespace {
@@ -63,6 +66,19 @@ TEST_F(LoopTest, FramesStopAtRateZeroAndLateOnesAreNotCaughtUp) {
   headless.clock.elapsed += 5000;
   headless.wait(1);
   EXPECT_EQ(loop.frameCount(), 25);
+}
+
+TEST_F(LoopTest, PacedTimeFollowsTheWallClockAndDropsWhatASlowFrameMissed) {
+  headless.paceInRealTime();
+  const auto slow = loop.enterFrame.connect([&] {
+    if (loop.frameCount() == 2) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  });
+  const auto start = std::chrono::steady_clock::now();
+  headless.wait(500);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+  // Twelve frames were due; the slow one took the time of about five.
+  EXPECT_LE(loop.frameCount(), 9);
+  EXPECT_GE(loop.frameCount(), 3);
 }
 
 TEST_F(LoopTest, WhatIsRemovedDuringAnEventLivesUntilItEnds) {

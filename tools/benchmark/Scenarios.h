@@ -22,6 +22,9 @@ struct StageRun {
   int rounds = 1;
   /// How many of the slowest frames to list on stderr.
   int listed = 0;
+  /// Frames come at 24 a second, as on a device, and not as fast as they can be made; the figures' names end
+  /// in "_rt".
+  bool realTime = false;
 };
 
 /// Plays the walkthroughs in one game, with every hint and answer, and times each frame with its drawing.

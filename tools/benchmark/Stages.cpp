@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "benchmark/Measure.h"
 #include "benchmark/Scenarios.h"
@@ -55,6 +56,9 @@ class FrameLog {
 
 void playRound(walkthrough::Game& game, FrameLog& log, const std::vector<std::string>& tags) {
   walkthrough::Player player(game.headless, game.main);
+  // The result sheet is left only once the next stage is open, so that the book opens at its page and shows
+  // it unlocked, however many stages lie between.
+  bool atResult = false;
   for (int stageNo = 1; stageNo <= Pro::STAGE_MAX; ++stageNo) {
     log.stageTag = game.main._tables->getStageTag(stageNo);
     if (!tags.empty() && std::ranges::count(tags, log.stageTag) == 0) continue;
@@ -62,12 +66,13 @@ void playRound(walkthrough::Game& game, FrameLog& log, const std::vector<std::st
     if (stageNo == 1 && !game.main.pro->getTutorialFlg()) continue;
     if (stageNo > 1) game.prepareSave(stageNo);
     try {
+      if (std::exchange(atResult, true)) player.leaveResult();
       walkthrough::playStage(player, stageNo, walkthrough::readWalkthrough(log.stageTag));
-      player.leaveResult();
     } catch (const walkthrough::Failure& failure) {
       throw walkthrough::Failure(log.stageTag + ": " + failure.what());
     }
   }
+  if (atResult) player.leaveResult();
 }
 
 double longest(const std::vector<Frame>& frames, bool inTransition) {
@@ -83,13 +88,15 @@ double longest(const std::vector<Frame>& frames, bool inTransition) {
 void measureStages(const StageRun& run) {
   const std::string screen =
       "_" + std::to_string(run.device.screenWidth) + "x" + std::to_string(run.device.screenHeight);
+  const std::string mode = run.realTime ? "_rt" : "";
   walkthrough::Game game(rt::programFolder(), run.device);
+  if (run.realTime) game.headless.paceInRealTime();
   FrameLog log(game);
   playRound(game, log, run.tags);
-  report("frame_p99_ms" + screen, percentile(log.all, 0.99));
-  report("longest_frame_ms" + screen, longest(log.slow, false));
-  report("longest_scene_build_ms" + screen, longest(log.slow, true));
-  report("peak_resident_mib" + screen, peakResidentMiB());
+  report("frame_p99_ms" + screen + mode, percentile(log.all, 0.99));
+  report("longest_frame_ms" + screen + mode, longest(log.slow, false));
+  report("longest_scene_build_ms" + screen + mode, longest(log.slow, true));
+  report("peak_resident_mib" + screen + mode, peakResidentMiB());
 
   std::ranges::sort(log.slow, std::greater(), &Frame::milliseconds);
   log.slow.resize(std::min<std::size_t>(log.slow.size(), run.listed));
@@ -99,7 +106,7 @@ void measureStages(const StageRun& run) {
     log.all.clear();
     log.slow.clear();
     playRound(game, log, run.tags);
-    report("peak_resident_mib" + screen + "_round_" + std::to_string(round), peakResidentMiB());
+    report("peak_resident_mib" + screen + "_round_" + std::to_string(round) + mode, peakResidentMiB());
   }
 }
 

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember(std::vector(parts)));
   app.add_option("--stages", run.tags, "the stages to play (default: all)")->delimiter(',');
   app.add_option("--slowest", run.listed, "list so many of the slowest frames");
+  app.add_flag("--real-time", run.realTime, "play the stages at 24 frames a second, as a device would");
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -20,9 +21,15 @@ int main(int argc, char** argv) {
     const auto wanted = [&](const char* part) { return std::ranges::count(parts, part) > 0; };
     if (wanted("title")) benchmark::measureTitle();
     if (wanted("busy")) benchmark::measureBusyFrame();
-    if (wanted("desktop")) benchmark::measureStages({rt::Device::parse("desktop"), run.tags, 2, run.listed});
-    if (wanted("phone"))
-      benchmark::measureStages({rt::Device::parse("ios", "1170x2532"), run.tags, 1, run.listed});
+    if (wanted("desktop")) {
+      // A second round shows whether memory grows, which the fast mode measures as well.
+      const int rounds = run.realTime ? 1 : 2;
+      benchmark::measureStages({rt::Device::parse("desktop"), run.tags, rounds, run.listed, run.realTime});
+    }
+    if (wanted("phone")) {
+      benchmark::measureStages(
+          {rt::Device::parse("ios", "1170x2532"), run.tags, 1, run.listed, run.realTime});
+    }
   } catch (const std::exception& error) {
     std::cerr << "benchmark: " << error.what() << '\n';
     return 1;
