@@ -1,5 +1,7 @@
 #include "data/ErrorNotice.h"
 
+#include <cmath>
+
 #include "frame/Main.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/TextField.h"
@@ -8,7 +10,10 @@ namespace quonta {
 namespace {
 
 constexpr rt::Rect DESIGN = rt::Stage::DESIGN_AREA;
-constexpr double BUTTON_GAP = 20;
+/// Below the message, and around the button's label.
+constexpr double MARGIN = 20;
+/// The plate's picture, which the code stretches.
+constexpr double PLATE_SIZE = 100;
 // Without a button the message is short, and the cat takes up the room.
 constexpr double ROOMY_EMBLEM_SCALE = 1.4, ROOMY_EMBLEM_Y = 0.8;
 constexpr int BUTTON_UP = 1, BUTTON_DOWN = 2;
@@ -32,8 +37,8 @@ ErrorNotice::ErrorNotice(Main& main, Notice notice)
 
   rt::Clip& button = child("_errBtn");
   button.visible = !notice.buttonText.empty();
-  button.y = message.getBounds(*this).bottom() + BUTTON_GAP;
-  button.field("_labelTxt").setHtmlText(notice.buttonText);
+  button.y = message.getBounds(*this).bottom() + MARGIN;
+  fitButton(button, notice.buttonText);
   wireButton(button);
 
   // After the frame's listeners, some of which raise layers of their own.
@@ -55,10 +60,21 @@ void ErrorNotice::placeEmblem(bool roomy) {
   emblem.keepSharp();
 }
 
+void ErrorNotice::fitButton(rt::Clip& button, const std::string& label) {
+  rt::TextField& text = button.field("_labelTxt");
+  text.setHtmlText(label);
+  text.setBox({MARGIN / 2, MARGIN / 2, std::ceil(text.textWidth()), std::ceil(text.textHeight())});
+  rt::Clip& plate = button.child("_plateMC");
+  plate.scaleX = (text.box().width + MARGIN) / PLATE_SIZE;
+  plate.scaleY = (text.box().height + MARGIN) / PLATE_SIZE;
+  plate.keepSharp();
+}
+
 void ErrorNotice::wireButton(rt::Clip& button) {
-  const auto setPressed = [this, &button](bool pressed) {
+  rt::Clip& plate = button.child("_plateMC");
+  const auto setPressed = [this, &plate](bool pressed) {
     pressed_ = pressed;
-    button.gotoAndStop(pressed ? BUTTON_DOWN : BUTTON_UP);
+    plate.gotoAndStop(pressed ? BUTTON_DOWN : BUTTON_UP);
   };
   button.mouseChildren = false;
   press_ = button.onPress.connect([=](const rt::PointerEvent&) { setPressed(true); });

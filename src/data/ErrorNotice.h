@@ -21,6 +21,8 @@ class ErrorNotice : public rt::Clip {
  private:
   void cover(double width, double height);
   void placeEmblem(bool roomy);
+  /// The label on a plate of its size, with room around it.
+  void fitButton(rt::Clip& button, const std::string& label);
   void wireButton(rt::Clip& button);
   void play_loop();
 

@@ -96,7 +96,7 @@ TEST_F(ProTest, UnlocksAndSwitchesAreSavedAtOnceAndTheRestByTheLoop) {
 
   {
     const rt::Clip notice("ErrorNotice");
-    rt::Clip& twoFrames = notice.child("_errBtn");
+    rt::Clip& twoFrames = notice.child("_errBtn._plateMC");
     pro().changeSoundBgmFlg(twoFrames);
     EXPECT_EQ(twoFrames.currentFrame(), 2);
   }
