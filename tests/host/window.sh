@@ -54,8 +54,9 @@ shrink() { xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1
 at() { echo "mousemove $((340 + $1 / 2)) $(($2 / 2))"; }
 tap() { xdotool $(at "$1" "$2") mousedown 1 sleep 0.06 mouseup 1 sleep 0.1; }
 drag() { xdotool $(at "$1" "$2") mousedown 1 sleep 0.2 $(at "$3" "$4") sleep 0.2 mouseup 1 sleep 0.1; }
-# The talk window, the work button and the complete button all lie here.
+# The talk window and the complete button both lie here.
 go_on() { for _ in $(seq "$1"); do saved '^tutorial|1' || tap 380 868; done; }
+work() { tap 286 700; }
 
 start_tutorial() { tap 320 958; saved '^lastStageNo|1'; }
 
@@ -68,6 +69,9 @@ try_tutorial() {
   tap 320 826
   sleep 0.5
   go_on 24
+  work
+  sleep 0.5
+  go_on 12
   drag 495 975 320 570
   go_on 16
   saved '^tutorial|1'
