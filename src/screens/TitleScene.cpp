@@ -12,7 +12,6 @@
 #include "frame/Tutility.h"
 #include "runtime/clip/Library.h"
 #include "runtime/display/TextField.h"
-#include "social/Unavailable.h"
 
 namespace quonta {
 namespace {
@@ -64,7 +63,6 @@ void TitleScene::registerButtons() {
   latch("_footerMC._osusumeBtn", Button::OSUSUME);
   latch("_startBtn", Button::START);
   main.buttonManager->changeSoundEfect(child("_startBtn"), "");
-  if (main.settings.privacy_domain.empty()) showUnavailable(child("_headerMC._priBtn"));
 }
 
 void TitleScene::showOnePose(const std::string& prefix, int count) {

@@ -68,5 +68,15 @@ TEST(TitleScene, OpensThePrivacyPageFromTheEdgeOfATallScreen) {
   EXPECT_THAT(app.platform().openedUrls, testing::ElementsAre("http://example.test/app_p/privacy.html"));
 }
 
+TEST(TitleScene, APrivacyButtonWithoutAHostLooksAsUsualAndOpensNothing) {
+  App app;
+  ASSERT_TRUE(app.waitForScene(SceneId::TITLE));
+  auto& button = app.scene().child("_headerMC._priBtn");
+  EXPECT_EQ(button.alpha, 1);
+  app.tap(button);
+  app.step();
+  EXPECT_THAT(app.platform().openedUrls, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace quonta::test
