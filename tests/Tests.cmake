@@ -13,7 +13,7 @@ function(add_tests name)
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE test_support GTest::gtest_main ${ARGN})
   add_dependencies(${name}_tests package_files)
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
 
 add_tests(runtime)
@@ -42,3 +42,7 @@ foreach(script IN LISTS WALKTHROUGHS)
   get_filename_component(tag ${script} NAME_WLE)
   add_test(NAME walkthrough.${tag} COMMAND walkthrough ${tag})
 endforeach()
+
+# A few stages with still art drawn ahead on worker threads, which the thread sanitizer watches.
+add_test(NAME benchmark.stages COMMAND benchmark desktop --stages NEKOKAN,KASUGAI)
+set_tests_properties(benchmark.stages PROPERTIES LABELS benchmark)

@@ -105,6 +105,8 @@ void SceneController::swapScenes() {
   for (const Slot& held : held_) held.scene->removeFromParent();
   rt::releaseFreedMemory();
   targetSceneCreate();
+  // While the loading clip still covers it.
+  target_.scene->drawArtAhead();
   main_.so->backupEXE();
   main_.raise(*loading);
   loading->gotoAndStop(Loading::HOLD_FRAME);

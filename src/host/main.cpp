@@ -7,6 +7,7 @@
 #include "host/System.h"
 #include "host/Window.h"
 #include "host/standins/StandIns.h"
+#include "runtime/render/Workers.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ int play(const host::Options& options) {
       options.configFile.empty() ? quonta::Settings{} : quonta::Settings::load(options.configFile);
   host::System system;
   rt::Runtime runtime({clock, system, options.device, host::System::packageDir(),
-                       host::System::storageDir(options.dataDir), std::random_device{}()});
+                       host::System::storageDir(options.dataDir), std::random_device{}(),
+                       rt::Workers::suitableCount()});
 #ifdef PRINT_DEBUG_LOG
   const auto log = runtime.onDebugLog.connect([](const std::string& line) { std::clog << line << '\n'; });
 #endif

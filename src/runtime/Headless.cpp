@@ -7,9 +7,10 @@
 
 namespace rt {
 
-Headless::Headless(std::string packageDir, std::string storageDir, Device device, std::uint64_t randomSeed)
-    : runtime(
-          {clock, platform, std::move(device), std::move(packageDir), std::move(storageDir), randomSeed}) {}
+Headless::Headless(std::string packageDir, std::string storageDir, Device device, std::uint64_t randomSeed,
+                   int drawingThreads)
+    : runtime({clock, platform, std::move(device), std::move(packageDir), std::move(storageDir), randomSeed,
+               drawingThreads}) {}
 
 Headless::~Headless() = default;
 

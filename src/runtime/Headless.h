@@ -37,8 +37,10 @@ class RecordingPlatform final : public Platform {
 /// A whole runtime on virtual time and without a window, for tests and tools. Nothing is drawn until asked.
 class Headless {
  public:
+  /// Without drawing threads, as tests have it, all drawing happens on the loop's thread, in a fixed order.
   Headless(std::string packageDir, std::string storageDir,
-           Device device = Device::profile(DeviceKind::DESKTOP), std::uint64_t randomSeed = 1);
+           Device device = Device::profile(DeviceKind::DESKTOP), std::uint64_t randomSeed = 1,
+           int drawingThreads = 0);
   ~Headless();
 
   /// From now on virtual time runs no faster than the wall clock: whatever waits for a frame or a timer

@@ -27,7 +27,8 @@ Runtime::Runtime(Environment environment)
       library(packageDir + "/assets"),
       stage(loop, device.screenWidth, device.screenHeight),
       randomState_(environment.randomSeed),
-      rasters_(std::make_unique<RasterCache>(device.screenWidth, device.screenHeight)) {}
+      rasters_(std::make_unique<RasterCache>(device.screenWidth, device.screenHeight,
+                                             environment.drawingThreads)) {}
 
 Runtime::~Runtime() {
   // The app goes first, while every service it may hold on to still stands.

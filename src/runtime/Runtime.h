@@ -26,6 +26,8 @@ struct Environment {
   /// The folder that the app may write to.
   std::string storageDir;
   std::uint64_t randomSeed = 1;
+  /// Threads that draw still art ahead of need; with none, the loop draws all of it when first shown.
+  int drawingThreads = 0;
 };
 
 /// The services under the game. One exists at a time; a process may create and destroy many in turn.

@@ -73,12 +73,16 @@ void GameScene::_start() {
   selectNo_ = main.pro->getStageSelectNo();
   stageTag_ = main._tables->getStageTag(selectNo_);
   if (!addStageView()) return main.sceneController->toScene(SceneId::SELECT);
+  // The loading clip still covers the shop for a few frames.
+  child("_gameAreaMC").drawArtAhead();
 
   startLoop();
   listenToPointer();
   addButtons();
   header_.setStage(selectNo_, main._tables->getStageName(selectNo_));
   hakoPop_.setHako(stageTag_);
+  // Its closed and open pictures and its views, for when the work button is pressed.
+  hakoPop_.drawArtAhead(true);
   main.ad_fotter->_start();
   main.soundMaster->playSE("SE_TICK");
 }

@@ -14,7 +14,7 @@ const std::string& filled(const rt::TemporaryFolder& package, Drawings::Files fi
 
 }  // namespace
 
-Drawings::Drawings(Files files, rt::Device device)
-    : headless(filled(package, files), package.path(), std::move(device)) {}
+Drawings::Drawings(Files files, rt::Device device, int drawingThreads)
+    : headless(filled(package, files), package.path(), std::move(device), 1, drawingThreads) {}
 
 }  // namespace test

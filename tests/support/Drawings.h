@@ -14,7 +14,8 @@ class Drawings {
  public:
   using Files = std::initializer_list<std::pair<const char*, std::string>>;
 
-  explicit Drawings(Files files = {}, rt::Device device = rt::Device::profile(rt::DeviceKind::DESKTOP));
+  explicit Drawings(Files files = {}, rt::Device device = rt::Device::profile(rt::DeviceKind::DESKTOP),
+                    int drawingThreads = 0);
 
   /// Puts a new clip of that name on the stage.
   rt::Clip& show(std::string_view name) { return stage.content.add<rt::Clip>(name); }

@@ -6,6 +6,7 @@
 #include "benchmark/Scenarios.h"
 #include "data/Pro.h"
 #include "frame/SceneController.h"
+#include "runtime/render/Workers.h"
 #include "walkthrough/Game.h"
 #include "walkthrough/Script.h"
 
@@ -89,7 +90,7 @@ void measureStages(const StageRun& run) {
   const std::string screen =
       "_" + std::to_string(run.device.screenWidth) + "x" + std::to_string(run.device.screenHeight);
   const std::string mode = run.realTime ? "_rt" : "";
-  walkthrough::Game game(rt::programFolder(), run.device);
+  walkthrough::Game game(rt::programFolder(), run.device, rt::Workers::suitableCount());
   if (run.realTime) game.headless.paceInRealTime();
   FrameLog log(game);
   playRound(game, log, run.tags);

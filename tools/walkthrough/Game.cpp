@@ -6,8 +6,9 @@
 
 namespace quonta::walkthrough {
 
-Game::Game(const std::string& packageDir, const rt::Device& device)
-    : headless(packageDir, storage_.path(), device), main(headless.runtime.stage.content.add<Main>()) {
+Game::Game(const std::string& packageDir, const rt::Device& device, int drawingThreads)
+    : headless(packageDir, storage_.path(), device, 1, drawingThreads),
+      main(headless.runtime.stage.content.add<Main>()) {
   // The title loads the tables and the progress.
   if (!headless.stepUntil([this] { return main.sceneController->getStartClass() == SceneId::TITLE; })) {
     throw Failure("the title never starts");

@@ -17,7 +17,8 @@ class Game {
   rt::TemporaryFolder storage_;
 
  public:
-  Game(const std::string& packageDir, const rt::Device& device);
+  /// With drawing threads, still art is drawn ahead as in the real game, and no longer in a fixed order.
+  Game(const std::string& packageDir, const rt::Device& device, int drawingThreads = 0);
   ~Game();
 
   /// Throws `Failure` if the stage table has no such tag.

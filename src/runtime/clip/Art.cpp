@@ -87,28 +87,50 @@ const ArtDef::Measures& ArtDef::measured() const {
   return measures_.emplace(Measures{bounds.empty() ? Rect{} : bounds, markup.hasFilter ? FILTER_MARGIN : 0});
 }
 
+struct ArtDef::Drawing {
+  std::string body;
+  int width, height;
+  Matrix matrix;
+  std::string source;
+
+  Raster draw() const {
+    Raster raster{Image(width, height), matrix};
+    const Handle handle = load(body, raster.image.rect(), matrix, source);
+    const RsvgRectangle viewport{0, 0, raster.image.rect().width, raster.image.rect().height};
+    GError* error = nullptr;
+    const bool succeeded =
+        rsvg_handle_render_document(handle.get(), Canvas(raster.image).cairo(), &viewport, &error);
+    check(succeeded, error, source);
+    raster.opaque = opaqueCore(raster.image);
+    return raster;
+  }
+};
+
 std::shared_ptr<const Raster> ArtDef::raster(const Matrix& scale) const {
-  return runtime().rasters().get(stamp_, scale, [&] { return rasterise(scale); });
+  return runtime().rasters().get(stamp_, scale, [&] { return prepare(scale).draw(); });
 }
 
-Raster ArtDef::rasterise(Matrix scale) const {
+void ArtDef::drawAhead(const Matrix& scale) const {
+  RasterCache& rasters = runtime().rasters();
+  if (!rasters.drawsAhead() || bounds().empty()) return;
+  const Rect wanted = scale.apply(bounds().inflated(margin()));
+  const auto bytes = static_cast<std::size_t>(std::min(wanted.width, LONGEST_SIDE) *
+                                              std::min(wanted.height, LONGEST_SIDE) * sizeof(std::uint32_t));
+  // The work owns a copy of all it reads, for it may outlive this definition.
+  rasters.drawAhead(stamp_, scale, bytes, [&]() -> RasterCache::Work {
+    return [drawing = prepare(scale)] { return drawing.draw(); };
+  });
+}
+
+ArtDef::Drawing ArtDef::prepare(Matrix scale) const {
   const Rect reach = bounds().inflated(margin());
   const Rect wanted = scale.apply(reach);
   if (const double shrink = LONGEST_SIDE / std::max(wanted.width, wanted.height); shrink < 1) {
     scale = Matrix::scaling(shrink, shrink) * scale;
   }
   const Rect box = scale.apply(reach).inflated(1).roundedOut();
-  Raster raster{Image(static_cast<int>(box.width), static_cast<int>(box.height)),
-                Matrix::translation(-box.x, -box.y) * scale};
-
-  const Handle handle = load(write_(Purpose::DRAW).body, raster.image.rect(), raster.matrix, source_);
-  const RsvgRectangle viewport{0, 0, box.width, box.height};
-  GError* error = nullptr;
-  const bool succeeded =
-      rsvg_handle_render_document(handle.get(), Canvas(raster.image).cairo(), &viewport, &error);
-  check(succeeded, error, source_);
-  raster.opaque = opaqueCore(raster.image);
-  return raster;
+  return {write_(Purpose::DRAW).body, static_cast<int>(box.width), static_cast<int>(box.height),
+          Matrix::translation(-box.x, -box.y) * scale, source_};
 }
 
 bool ArtDef::covers(Point point) const {
@@ -128,6 +150,10 @@ Rect Art::opaqueArea(const PaintState& state) const {
   const auto raster = rasterFor(state);
   const auto corner = Canvas::snapped(state.matrix * raster->matrix.inverted());
   return corner ? Matrix::translation(corner->x, corner->y).apply(raster->opaque) : Rect{};
+}
+
+void Art::drawAhead(const Matrix& rest, bool /*hiddenToo*/) const {
+  if (rest.invertible()) definition_->drawAhead(rest);
 }
 
 void Art::paint(Canvas& canvas, const PaintState& state) const {

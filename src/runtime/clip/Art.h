@@ -28,6 +28,8 @@ class ArtDef {
 
   /// Drawn under a matrix without translation, through the runtime's cache.
   std::shared_ptr<const Raster> raster(const Matrix& scale) const;
+  /// Has the raster for that matrix drawn on a worker, if the runtime has any. The markup is written here.
+  void drawAhead(const Matrix& scale) const;
   bool covers(Point point) const;
 
  private:
@@ -36,8 +38,11 @@ class ArtDef {
     double margin = 0;
   };
 
+  struct Drawing;
+
   const Measures& measured() const;
-  Raster rasterise(Matrix scale) const;
+  /// All that drawing needs, so that it can be done on any thread.
+  Drawing prepare(Matrix scale) const;
 
   std::string source_;
   std::function<Markup(Purpose)> write_;
@@ -57,6 +62,7 @@ class Art : public DisplayObject {
   double paintMargin() const override { return definition_->margin(); }
   Rect opaqueArea(const PaintState& state) const override;
   void paint(Canvas& canvas, const PaintState& state) const override;
+  void drawAhead(const Matrix& rest, bool hiddenToo) const override;
 
  private:
   std::shared_ptr<const Raster> rasterFor(const PaintState& state) const;

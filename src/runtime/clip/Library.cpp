@@ -75,11 +75,16 @@ Rect Library::viewBox(std::string_view name) {
 std::shared_ptr<BitmapData> Library::picture(std::string_view name) {
   if (!has(name)) return nullptr;
   const Rect box = viewBox(name);
-  const auto paint = [box, clip = definition(name)](BitmapData& picture) {
+  const auto clip = definition(name);
+  const auto paint = [box, clip](BitmapData& picture) {
     picture.draw(Clip(clip), Matrix::translation(-box.x, -box.y));
   };
+  // The parts at the scale that `draw` gives them: the density, since a translation does not count.
+  const auto prepare = [clip](double density) {
+    Clip(clip).drawAhead(Matrix::scaling(density, density), false);
+  };
   return BitmapData::lazy(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)),
-                          paint);
+                          paint, prepare);
 }
 
 Library::Factory Library::registerClass(std::string className, Factory factory) {

@@ -20,11 +20,17 @@ BitmapData::BitmapData(int width, int height, double density)
       density_(density),
       image_(std::make_shared<Image>(pixelsFor(width, density), pixelsFor(height, density))) {}
 
-BitmapData::BitmapData(int width, int height, Painter painter)
-    : width_(width), height_(height), painter_(std::move(painter)) {}
+BitmapData::BitmapData(int width, int height, Painter painter, Preparer prepare)
+    : width_(width), height_(height), painter_(std::move(painter)), prepare_(std::move(prepare)) {}
 
-std::shared_ptr<BitmapData> BitmapData::lazy(int width, int height, Painter painter) {
-  return std::make_shared<BitmapData>(BitmapData(width, height, std::move(painter)));
+std::shared_ptr<BitmapData> BitmapData::lazy(int width, int height, Painter painter, Preparer prepare) {
+  return std::make_shared<BitmapData>(BitmapData(width, height, std::move(painter), std::move(prepare)));
+}
+
+void BitmapData::drawAhead() const {
+  if (image_ || !prepare_) return;
+  const double scale = density();
+  if (!runtime().rasters().any(stamp_)) prepare_(scale);
 }
 
 double BitmapData::density() const { return image_ ? density_ : runtime().stage.density; }

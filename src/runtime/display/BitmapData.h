@@ -12,13 +12,17 @@ namespace rt {
 class BitmapData {
  public:
   using Painter = std::function<void(BitmapData&)>;
+  /// Has the parts that a painter puts together drawn ahead, at a density.
+  using Preparer = std::function<void(double density)>;
 
   /// Transparent, at the screen's present density.
   BitmapData(int width, int height);
   BitmapData(int width, int height, double density);
   /// A picture that holds no pixels of its own: `painter` fills a transparent one whenever they are needed
   /// and not in the runtime's bounded cache. Drawing into it turns it into an ordinary picture.
-  static std::shared_ptr<BitmapData> lazy(int width, int height, Painter painter);
+  static std::shared_ptr<BitmapData> lazy(int width, int height, Painter painter, Preparer prepare = {});
+  /// For a lazy picture whose pixels are not at hand, has its parts drawn ahead.
+  void drawAhead() const;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -38,13 +42,14 @@ class BitmapData {
   std::uint64_t stamp() const { return stamp_; }
 
  private:
-  BitmapData(int width, int height, Painter painter);
+  BitmapData(int width, int height, Painter painter, Preparer prepare);
 
   int width_;
   int height_;
   double density_ = 1;
   std::uint64_t stamp_ = newStamp();
   Painter painter_;
+  Preparer prepare_;
   std::shared_ptr<Image> image_;
 };
 
@@ -59,6 +64,9 @@ class Bitmap : public DisplayObject {
   bool shapeContains(Point local) const override;
   std::uint64_t contentStamp() const override { return bitmapData ? bitmapData->stamp() : 0; }
   void paint(Canvas& canvas, const PaintState& state) const override;
+  void drawAhead(const Matrix& /*rest*/, bool /*hiddenToo*/) const override {
+    if (bitmapData) bitmapData->drawAhead();
+  }
 };
 
 }  // namespace rt

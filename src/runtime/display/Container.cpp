@@ -99,4 +99,11 @@ void Container::collectOutline(Outline& into, const Matrix& transform) const {
   }
 }
 
+void Container::drawAhead(const Matrix& rest, bool hiddenToo) const {
+  for (const auto& child : children_) {
+    const bool shown = child->visible && child->onFrame;
+    if (!child->isMask() && (shown || hiddenToo)) child->drawAhead(rest * child->restMatrix(), hiddenToo);
+  }
+}
+
 }  // namespace rt

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "runtime/Runtime.h"
+#include "runtime/render/RasterCache.h"
 
 namespace rt {
 
@@ -53,6 +54,16 @@ void DisplayObject::setMatrix(const Matrix& matrix) {
 }
 
 Matrix DisplayObject::globalMatrix() const { return parent_ ? parent_->globalMatrix() * matrix() : matrix(); }
+
+void DisplayObject::drawArtAhead(bool hiddenToo) const {
+  if (!runtime().rasters().drawsAhead()) return;
+  // As the draw list composes it, from the root down; the root's own place does not count.
+  Matrix rest;
+  for (const DisplayObject* object = this; object->parent_; object = object->parent_)
+    rest = object->restMatrix_ * rest;
+  const double density = runtime().stage.density;
+  drawAhead(Matrix::scaling(density, density) * rest, hiddenToo);
+}
 
 Rect DisplayObject::getBounds(const DisplayObject& space) const {
   // Going up only as far as needed keeps the result exact, and defined under a collapsed ancestor.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/render/Workers.h"
+
 namespace rt {
 
 namespace {
@@ -12,36 +14,86 @@ namespace {
 /// frame.
 constexpr std::size_t SCREENFULS = 16;
 constexpr std::size_t SMALLEST_BUDGET = 32 << 20;
+/// What is on its way may take up to a half of the budget, so that it cannot push out all that shows.
+constexpr std::size_t AHEAD_SHARE = 2;
 
 long quantised(double value) { return std::lround(value * 100'000); }
 
 }  // namespace
 
+RasterCache::RasterCache(int screenWidth, int screenHeight, int workers)
+    : workers_(std::make_unique<Workers>(workers)) {
+  fitTo(screenWidth, screenHeight);
+}
+
+// The workers go first, so that none is still drawing for entries that are gone.
+RasterCache::~RasterCache() { workers_.reset(); }
+
 void RasterCache::fitTo(int screenWidth, int screenHeight) {
   budget_ = std::max(SMALLEST_BUDGET, SCREENFULS * screenWidth * screenHeight * sizeof(std::uint32_t));
 }
 
+RasterCache::Key RasterCache::keyOf(std::uint64_t drawing, const Matrix& scale) {
+  return {drawing, {quantised(scale.a), quantised(scale.b), quantised(scale.c), quantised(scale.d)}};
+}
+
 std::shared_ptr<const Raster> RasterCache::get(std::uint64_t drawing, const Matrix& scale,
                                                const std::function<Raster()>& make) {
-  const Key key{drawing, {quantised(scale.a), quantised(scale.b), quantised(scale.c), quantised(scale.d)}};
+  const Key key = keyOf(drawing, scale);
   if (const auto found = entries_.find(key); found != entries_.end()) {
     found->second.lastUsed = ++clock_;
     return found->second.raster;
   }
-  auto raster = std::make_shared<const Raster>(make());
+  if (auto pending = pending_.extract(key)) {
+    pendingBytes_ -= pending.mapped().bytes;
+    return keep(key, workers_->take(*pending.mapped().job));
+  }
+  return keep(key, make());
+}
+
+std::shared_ptr<const Raster> RasterCache::keep(const Key& key, Raster made) {
+  auto raster = std::make_shared<const Raster>(std::move(made));
   const std::size_t size = raster->image.pixels().size_bytes();
   while (bytes_ + size > budget_ && !entries_.empty()) {
     drop(std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; }));
   }
   bytes_ += size;
   ++clock_;
-  entries_.emplace(key, Entry{raster, clock_, clock_});
+  entries_.insert_or_assign(key, Entry{raster, clock_, clock_});
   return raster;
 }
 
 std::shared_ptr<const Raster> RasterCache::any(std::uint64_t drawing) const {
   const auto found = entries_.lower_bound({drawing, {std::numeric_limits<long>::min()}});
   return found != entries_.end() && found->first.first == drawing ? found->second.raster : nullptr;
+}
+
+bool RasterCache::drawsAhead() const { return workers_->any(); }
+
+void RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::size_t bytes,
+                            const std::function<Work()>& prepare) {
+  if (!workers_->any()) return;
+  const Key key = keyOf(drawing, scale);
+  if (entries_.contains(key) || pending_.contains(key)) return;
+  if (pendingBytes_ + bytes > budget_ / AHEAD_SHARE) return;
+  pending_.emplace(key, Pending{workers_->submit(prepare()), bytes});
+  pendingBytes_ += bytes;
+}
+
+void RasterCache::collect() {
+  for (auto pending = pending_.begin(); pending != pending_.end();) {
+    if (!workers_->finished(*pending->second.job)) {
+      ++pending;
+      continue;
+    }
+    pendingBytes_ -= pending->second.bytes;
+    const auto node = pending_.extract(pending++);
+    try {
+      keep(node.key(), workers_->take(*node.mapped().job));
+    } catch (const std::exception&) {
+      // Drawn again when needed, on the loop, where the failure is reported.
+    }
+  }
 }
 
 RasterCache::Entries::iterator RasterCache::drop(Entries::iterator entry) {

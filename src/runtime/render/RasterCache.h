@@ -18,19 +18,37 @@ struct Raster {
   Rect opaque;
 };
 
+class Workers;
+class WorkerJob;
+
 /// Rasters by drawing and scale. Beyond a budget of some screenfuls the least recently used are dropped.
+/// Rasters may also be drawn ahead on worker threads; those count against the budget once they are back.
 class RasterCache {
  public:
-  RasterCache(int screenWidth, int screenHeight) { fitTo(screenWidth, screenHeight); }
+  using Work = std::function<Raster()>;
+
+  /// With no workers, nothing is drawn ahead.
+  RasterCache(int screenWidth, int screenHeight, int workers = 0);
+  ~RasterCache();
 
   /// Sets the budget for a screen of that many pixels.
   void fitTo(int screenWidth, int screenHeight);
   std::size_t bytes() const { return bytes_; }
 
+  /// The raster at hand; else waits for the one on its way, or has `make` draw it now.
   std::shared_ptr<const Raster> get(std::uint64_t drawing, const Matrix& scale,
                                     const std::function<Raster()>& make);
   /// The drawing at whatever scale is at hand; null if at none.
   std::shared_ptr<const Raster> any(std::uint64_t drawing) const;
+
+  /// Has a worker draw what `prepare` returns, unless the raster is at hand or on its way, or the budget has
+  /// no room for so many `bytes` more. `prepare` runs here, the work it returns on another thread.
+  void drawAhead(std::uint64_t drawing, const Matrix& scale, std::size_t bytes,
+                 const std::function<Work()>& prepare);
+  /// Takes in what the workers have finished. A drawing that failed is forgotten, to fail again, with its
+  /// message, if it is ever needed.
+  void collect();
+  bool drawsAhead() const;
 
   /// Rasters made while one of these lives are dropped when it goes.
   class Scratch {
@@ -53,10 +71,20 @@ class RasterCache {
     std::uint64_t lastUsed;
   };
   using Entries = std::map<Key, Entry>;
+  struct Pending {
+    std::shared_ptr<WorkerJob> job;
+    std::size_t bytes;
+  };
 
+  static Key keyOf(std::uint64_t drawing, const Matrix& scale);
+  std::shared_ptr<const Raster> keep(const Key& key, Raster raster);
   Entries::iterator drop(Entries::iterator entry);
 
   Entries entries_;
+  std::unique_ptr<Workers> workers_;
+  /// Work handed to the workers, with the bytes it was guessed to take.
+  std::map<Key, Pending> pending_;
+  std::size_t pendingBytes_ = 0;
   std::size_t budget_ = 0;
   std::size_t bytes_ = 0;
   std::uint64_t clock_ = 0;

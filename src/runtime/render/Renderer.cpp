@@ -65,6 +65,7 @@ std::vector<Rect> Renderer::render(Stage& stage, Canvas& canvas) {
     runtime().rasters().fitTo(static_cast<int>(view.width), static_cast<int>(view.height));
   }
 
+  runtime().rasters().collect();
   const DrawList list(stage, matrix, view);
   const auto dirty = whole ? std::vector{surface_} : differences(shown_, list.marks());
   shown_ = list.marks();

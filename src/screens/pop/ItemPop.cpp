@@ -73,6 +73,7 @@ void ItemPop::popOpen(const std::string& tag, int itemNo, Timing timing, OpenEnd
 void ItemPop::showItem(const std::string& tag, int itemNo) {
   shownItems_.insert(itemNo);
   itemMC_.setItemBmp(tag, itemNo);
+  itemMC_.drawArtAhead(true);
   itemHitAreaMC_.gotoAndStop(reactsToTap(tag, itemNo) ? 1 : 2);
   if (const rt::Rect picture = itemMC_.localBounds(); !picture.empty()) {
     itemHitAreaMC_.setWidth(picture.width);

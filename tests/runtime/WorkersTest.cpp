@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "runtime/Error.h"
+#include "runtime/render/RasterCache.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/render/Workers.h"
+#include "support/Drawings.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+rt::Raster square(int side) { return {rt::Image(side, side)}; }
+
+bool eventually(const std::function<bool()>& condition) {
+  for (int tries = 0; tries < 2000 && !condition(); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return condition();
+}
+
+TEST(Workers, TakingWaitsForABegunJobDoesAnUnbegunOneAndRethrowsWhatFailed) {
+  rt::Workers workers(1);
+  std::atomic<bool> release = false;
+  const auto blocker = workers.submit([&] {
+    while (!release) std::this_thread::yield();
+    return square(2);
+  });
+  const auto caller = std::this_thread::get_id();
+  std::thread::id drewOn;
+  const auto queued = workers.submit([&] {
+    drewOn = std::this_thread::get_id();
+    return square(3);
+  });
+  const auto failing = workers.submit([]() -> rt::Raster { throw rt::Error("Box.svg: broken"); });
+
+  // The only worker is busy, so the second job is done here and now.
+  EXPECT_EQ(workers.take(*queued).image.width(), 3);
+  EXPECT_EQ(drewOn, caller);
+  release = true;
+  EXPECT_EQ(workers.take(*blocker).image.width(), 2);
+  EXPECT_THAT([&] { workers.take(*failing); }, ThrowsMessage<rt::Error>(HasSubstr("Box.svg")));
+}
+
+TEST(Workers, GoingAwayDropsWhatWaitsAndWaitsForWhatRuns) {
+  std::atomic<int> ran = 0;
+  {
+    rt::Workers workers(2);
+    for (int i = 0; i < 50; ++i) {
+      workers.submit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ++ran;
+        return square(1);
+      });
+    }
+  }
+  const int atEnd = ran;
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(ran, atEnd);
+  EXPECT_LT(atEnd, 50);
+}
+
+TEST(RasterCache, WhatIsDrawnAheadIsTakenInAndAFailureIsReportedOnlyWhenNeeded) {
+  // One worker takes them in order, so the first two are done once the last is.
+  rt::RasterCache cache(100, 100, 1);
+  const auto work = [](rt::RasterCache::Work job) { return [job] { return job; }; };
+  cache.drawAhead(2, {}, 4, work([]() -> rt::Raster { throw rt::Error("Lid.svg: broken"); }));
+  cache.drawAhead(3, {}, 4, work([]() -> rt::Raster { throw rt::Error("Hinge.svg: broken"); }));
+  cache.drawAhead(1, {}, 4, work([] { return square(8); }));
+
+  // Needed while on its way, a failure is the loop's.
+  EXPECT_THAT([&] { cache.get(3, {}, [] { return square(1); }); },
+              ThrowsMessage<rt::Error>(HasSubstr("Hinge.svg")));
+  ASSERT_TRUE(eventually([&] {
+    cache.collect();
+    return cache.any(1) != nullptr;
+  }));
+  EXPECT_EQ(cache.get(1, {}, [] { return square(1); })->image.width(), 8);
+  EXPECT_EQ(cache.bytes(), 8u * 8 * 4);
+  // Once taken in, a failure is forgotten, and drawing is tried again on the loop.
+  EXPECT_EQ(cache.get(2, {}, [] { return square(5); })->image.width(), 5);
+}
+
+TEST(RasterCache, DrawsNothingAheadWithoutWorkersOrBeyondItsRoom) {
+  int prepared = 0;
+  const auto prepare = [&]() -> rt::RasterCache::Work {
+    ++prepared;
+    return [] { return square(1); };
+  };
+  rt::RasterCache alone(100, 100);
+  alone.drawAhead(1, {}, 4, prepare);
+  rt::RasterCache full(1, 1, 1);
+  full.drawAhead(1, {}, std::size_t{1} << 40, prepare);
+  EXPECT_EQ(prepared, 0);
+  EXPECT_FALSE(alone.drawsAhead());
+}
+
+constexpr auto SHOP = R"svg(<rect width="640" height="1120" fill="#204060"/>
+    <g data-name="_box" transform="translate(320 500) scale(2)">
+      <rect x="-60" y="-40" width="120" height="80" rx="8" fill="#c86400" stroke="#402000" stroke-width="4"/>
+      <text y="10" font-size="24" text-anchor="middle" fill="#fff">錠前</text>
+    </g>
+    <g data-name="_view" transform="translate(100 900)" display="none">
+      <circle r="50" fill="url(#glow)"/>
+      <defs><radialGradient id="glow"><stop offset="0" stop-color="#ff0"/><stop offset="1" stop-color="#f00"/></radialGradient></defs>
+    </g>)svg";
+
+TEST(DrawingAhead, ShowsTheSamePixelsAsDrawingOnTheLoop) {
+  const auto screen = [](int threads) {
+    test::Drawings world({{"Shop", SHOP}}, rt::Device::parse("ios", "1170x2532"), threads);
+    rt::Clip& shop = world.show("Shop");
+    world.headless.render();
+    shop.drawArtAhead(true);
+    shop.child("_view").visible = true;
+    return world.headless.render();
+  };
+  const rt::Image onLoop = screen(0), ahead = screen(3);
+  EXPECT_TRUE(std::ranges::equal(onLoop.pixels(), ahead.pixels()));
+}
+
+}  // namespace
