@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "runtime/Error.h"
 #include "runtime/Runtime.h"
@@ -24,6 +25,8 @@ constexpr double LONGEST_SIDE = 8192;
 constexpr std::uint32_t HIT_ALPHA = 24;
 /// The scale of a raster that is made only for hit tests.
 constexpr double HIT_SCALE = 0.5;
+/// What a piece that is not measured yet is taken to need, until it is: a tenth of a small screen.
+constexpr std::size_t GUESSED_BYTES = 256 << 10;
 
 void check(bool succeeded, GError* error, const std::string& source) {
   const Owned<GError, g_error_free> owned(error);
@@ -68,26 +71,8 @@ Rect opaqueCore(const Image& image) {
   return {static_cast<double>(left), static_cast<double>(top), right - left + 1.0, bottom - top + 1.0};
 }
 
-}  // namespace
-
-ArtDef::ArtDef(std::string source, std::function<Markup(Purpose)> write)
-    : source_(std::move(source)), write_(std::move(write)) {}
-
-const ArtDef::Measures& ArtDef::measured() const {
-  if (measures_) return *measures_;
-  const Markup markup = write_(Purpose::MEASURE);
-  const Handle handle = load(markup.body, MEASURING_VIEW, {}, source_);
-  const RsvgRectangle viewport{0, 0, MEASURING_VIEW.width, MEASURING_VIEW.height};
-  RsvgRectangle ink{};
-  GError* error = nullptr;
-  const bool succeeded =
-      rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error);
-  check(succeeded, error, source_);
-  const Rect bounds{ink.x + MEASURING_VIEW.x, ink.y + MEASURING_VIEW.y, ink.width, ink.height};
-  return measures_.emplace(Measures{bounds.empty() ? Rect{} : bounds, markup.hasFilter ? FILTER_MARGIN : 0});
-}
-
-struct ArtDef::Drawing {
+/// All that drawing a piece needs, so that it can be done on any thread.
+struct Drawing {
   std::string body;
   int width, height;
   Matrix matrix;
@@ -106,31 +91,96 @@ struct ArtDef::Drawing {
   }
 };
 
-std::shared_ptr<const Raster> ArtDef::raster(const Matrix& scale) const {
-  return runtime().rasters().get(stamp_, scale, [&] { return prepare(scale).draw(); });
-}
-
-void ArtDef::drawAhead(const Matrix& scale) const {
-  RasterCache& rasters = runtime().rasters();
-  if (!rasters.drawsAhead() || bounds().empty()) return;
-  const Rect wanted = scale.apply(bounds().inflated(margin()));
-  const auto bytes = static_cast<std::size_t>(std::min(wanted.width, LONGEST_SIDE) *
-                                              std::min(wanted.height, LONGEST_SIDE) * sizeof(std::uint32_t));
-  // The work owns a copy of all it reads, for it may outlive this definition.
-  rasters.drawAhead(stamp_, scale, bytes, [&]() -> RasterCache::Work {
-    return [drawing = prepare(scale)] { return drawing.draw(); };
-  });
-}
-
-ArtDef::Drawing ArtDef::prepare(Matrix scale) const {
-  const Rect reach = bounds().inflated(margin());
+Drawing plan(const Rect& reach, Matrix scale, std::string body, const std::string& source) {
   const Rect wanted = scale.apply(reach);
   if (const double shrink = LONGEST_SIDE / std::max(wanted.width, wanted.height); shrink < 1) {
     scale = Matrix::scaling(shrink, shrink) * scale;
   }
   const Rect box = scale.apply(reach).inflated(1).roundedOut();
-  return {write_(Purpose::DRAW).body, static_cast<int>(box.width), static_cast<int>(box.height),
-          Matrix::translation(-box.x, -box.y) * scale, source_};
+  return {std::move(body), static_cast<int>(box.width), static_cast<int>(box.height),
+          Matrix::translation(-box.x, -box.y) * scale, source};
+}
+
+}  // namespace
+
+namespace {
+
+/// On any thread.
+ArtDef::Measures measure(const ArtDef::Markup& markup, const std::string& source) {
+  const Handle handle = load(markup.body, MEASURING_VIEW, {}, source);
+  const RsvgRectangle viewport{0, 0, MEASURING_VIEW.width, MEASURING_VIEW.height};
+  RsvgRectangle ink{};
+  GError* error = nullptr;
+  const bool succeeded =
+      rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error);
+  check(succeeded, error, source);
+  const Rect bounds{ink.x + MEASURING_VIEW.x, ink.y + MEASURING_VIEW.y, ink.width, ink.height};
+  return {bounds.empty() ? Rect{} : bounds, markup.hasFilter ? FILTER_MARGIN : 0};
+}
+
+Rect reachOf(const ArtDef::Measures& measures) { return measures.bounds.inflated(measures.margin); }
+
+}  // namespace
+
+/// Where a worker that measured the art leaves its measures for the loop.
+struct ArtDef::MeasuredAhead {
+  std::mutex mutex;
+  std::optional<Measures> measures;
+};
+
+ArtDef::ArtDef(std::string source, std::function<Markup(Purpose)> write)
+    : source_(std::move(source)), write_(std::move(write)) {}
+
+ArtDef::~ArtDef() = default;
+
+const Rect& ArtDef::bounds() const { return measured().bounds; }
+
+double ArtDef::margin() const { return measured().margin; }
+
+const ArtDef::Measures& ArtDef::measured() const {
+  if (measures_) return *measures_;
+  if (measuredAhead_) {
+    const std::scoped_lock lock(measuredAhead_->mutex);
+    if (measuredAhead_->measures) return measures_.emplace(*measuredAhead_->measures);
+  }
+  return measures_.emplace(measure(write_(Purpose::MEASURE), source_));
+}
+
+std::shared_ptr<const Raster> ArtDef::raster(const Matrix& scale) const {
+  return runtime().rasters().get(stamp_, scale, [&] {
+    return plan(reachOf(measured()), scale, write_(Purpose::DRAW).body, source_).draw();
+  });
+}
+
+void ArtDef::drawAhead(const Matrix& scale) const {
+  RasterCache& rasters = runtime().rasters();
+  if (!rasters.drawsAhead()) return;
+  if (measures_) {
+    if (measures_->bounds.empty()) return;
+    const Rect wanted = scale.apply(reachOf(*measures_));
+    const auto bytes = static_cast<std::size_t>(std::min(wanted.width, LONGEST_SIDE) *
+                                                std::min(wanted.height, LONGEST_SIDE) * sizeof(std::uint32_t));
+    // The work owns a copy of all it reads, for it may outlive this definition.
+    rasters.drawAhead(stamp_, scale, bytes, [&]() -> RasterCache::Work {
+      return [drawing = plan(reachOf(*measures_), scale, write_(Purpose::DRAW).body, source_)] {
+        return drawing.draw();
+      };
+    });
+    return;
+  }
+  // Not measured yet: the worker measures too, and leaves the measures for the loop.
+  if (!measuredAhead_) measuredAhead_ = std::make_shared<MeasuredAhead>();
+  rasters.drawAhead(stamp_, scale, GUESSED_BYTES, [&]() -> RasterCache::Work {
+    return [into = measuredAhead_, measuring = write_(Purpose::MEASURE), body = write_(Purpose::DRAW).body,
+            scale, source = source_] {
+      const Measures measures = measure(measuring, source);
+      {
+        const std::scoped_lock lock(into->mutex);
+        into->measures = measures;
+      }
+      return plan(reachOf(measures), scale, body, source).draw();
+    };
+  });
 }
 
 bool ArtDef::covers(Point point) const {

@@ -18,36 +18,36 @@ class ArtDef {
 
   /// To measure, only the geometry is wanted: filters, masks and paints would be run for nothing.
   enum class Purpose { MEASURE, DRAW };
-
-  ArtDef(std::string source, std::function<Markup(Purpose)> write);
-
-  std::uint64_t stamp() const { return stamp_; }
-  const Rect& bounds() const { return measured().bounds; }
-  /// How far blurs and shadows may reach beyond the bounds.
-  double margin() const { return measured().margin; }
-
-  /// Drawn under a matrix without translation, through the runtime's cache.
-  std::shared_ptr<const Raster> raster(const Matrix& scale) const;
-  /// Has the raster for that matrix drawn on a worker, if the runtime has any. The markup is written here.
-  void drawAhead(const Matrix& scale) const;
-  bool covers(Point point) const;
-
- private:
   struct Measures {
     Rect bounds;
     double margin = 0;
   };
 
-  struct Drawing;
+  ArtDef(std::string source, std::function<Markup(Purpose)> write);
+  ~ArtDef();
+
+  std::uint64_t stamp() const { return stamp_; }
+  const Rect& bounds() const;
+  /// How far blurs and shadows may reach beyond the bounds.
+  double margin() const;
+
+  /// Drawn under a matrix without translation, through the runtime's cache.
+  std::shared_ptr<const Raster> raster(const Matrix& scale) const;
+  /// Has the raster for that matrix drawn on a worker, if the runtime has any. The markup is written here;
+  /// art that is not measured yet is measured there too.
+  void drawAhead(const Matrix& scale) const;
+  bool covers(Point point) const;
+
+ private:
+  struct MeasuredAhead;
 
   const Measures& measured() const;
-  /// All that drawing needs, so that it can be done on any thread.
-  Drawing prepare(Matrix scale) const;
 
   std::string source_;
   std::function<Markup(Purpose)> write_;
   std::uint64_t stamp_ = newStamp();
   mutable std::optional<Measures> measures_;
+  mutable std::shared_ptr<MeasuredAhead> measuredAhead_;
 };
 
 class Art : public DisplayObject {
