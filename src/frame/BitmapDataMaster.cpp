@@ -32,10 +32,22 @@ void fadeToGray(rt::Image& image) {
   }
 }
 
+rt::Matrix fittingClosedBox(const rt::Clip& closed) {
+  constexpr double SIZE = BitmapDataMaster::HAKO_SIZE;
+  return rt::Matrix::fitting(closed.localBounds(), rt::Rect{0, 0, SIZE, SIZE}.inflated(-BOX_MARGIN));
+}
+
 void paintClosedBox(rt::BitmapData& picture, const std::string& clipName) {
   const rt::Clip box(clipName);
   const rt::Clip& closed = box.child("_hakoCloseMC");
-  picture.draw(closed, rt::Matrix::fitting(closed.localBounds(), picture.rect().inflated(-BOX_MARGIN)));
+  picture.draw(closed, fittingClosedBox(closed));
+}
+
+/// Has the parts that `paintClosedBox` puts together drawn on the workers.
+void prepareClosedBox(const std::string& clipName, double density) {
+  const rt::Clip box(clipName);
+  const rt::Clip& closed = box.child("_hakoCloseMC");
+  closed.drawAhead((rt::Matrix::scaling(density, density) * fittingClosedBox(closed)).linear(), false);
 }
 
 /// Null if the name is not that of a box picture, or there is no such box.
@@ -49,10 +61,13 @@ Picture deriveFromBox(std::string_view name) {
   if (!library().has(clipName)) return nullptr;
 
   constexpr int SIZE = BitmapDataMaster::HAKO_SIZE;
-  return rt::BitmapData::lazy(SIZE, SIZE, [clipName, gray](rt::BitmapData& picture) {
-    paintClosedBox(picture, clipName);
-    if (gray) fadeToGray(picture.editImage());
-  });
+  return rt::BitmapData::lazy(
+      SIZE, SIZE,
+      [clipName, gray](rt::BitmapData& picture) {
+        paintClosedBox(picture, clipName);
+        if (gray) fadeToGray(picture.editImage());
+      },
+      [clipName](double density) { prepareClosedBox(clipName, density); });
 }
 
 }  // namespace

@@ -33,4 +33,11 @@ void releaseFreedMemory() {
 #endif
 }
 
+void shareHeapsBetweenThreads() {
+#if defined(__GLIBC__)
+  constexpr int HEAPS = 2;
+  mallopt(M_ARENA_MAX, HEAPS);
+#endif
+}
+
 }  // namespace rt

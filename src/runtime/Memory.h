@@ -39,5 +39,8 @@ struct PageAllocator {
 
 /// Gives back to the system the free memory that the heap still holds, as after a scene is taken down.
 void releaseFreedMemory();
+/// Keeps threads to a few heaps, before any thread but the first is started. A heap of each thread's own
+/// would hold on to what the thread freed long after it has stopped drawing.
+void shareHeapsBetweenThreads();
 
 }  // namespace rt

@@ -41,6 +41,7 @@ void SelectScene::_start() {
   Tutility::toEnabled(child("_obiMC"), false);
   Tutility::toEnabled(child("_shadowMC"), false);
   buildBook();
+  bookMC_.drawArtAhead();
   layOutDots();
   buttonVisibleCheck();
   main.soundMaster->playBGM("BGM_SCENARIO");
@@ -179,26 +180,20 @@ void SelectScene::enterStage(int stageNo) {
   main.soundMaster->stopFadeBGM();
 }
 
-// A box picture is drawn the first time it is shown, and a page shows four at once. While the book waits,
-// one picture a frame of the pages either side is drawn ahead, so that turning to them does not stall.
+// A box picture is drawn the first time it is shown, and a page shows four at once. Once the book comes to
+// rest at a page, the pictures of the pages either side are drawn ahead on the workers, so that turning to
+// them does not stall.
 void SelectScene::warmNearbyPages() {
   if (bookMC_.getIsStat() || sceneStat_ != Step::STEP_TAIKI) return;
   const int pageNo = bookMC_.getPageNo();
-  if (pageNo != warmPageNo_) {
-    warmPageNo_ = pageNo;
-    warmedPictures_ = 0;
-  }
-  constexpr int PICTURES_PER_STAGE = 2;
-  constexpr int PER_SIDE = Pro::ONE_PAGE_MAX * PICTURES_PER_STAGE;
-  for (; warmedPictures_ < 2 * PER_SIDE; ++warmedPictures_) {
-    const int side = warmedPictures_ < PER_SIDE ? 1 : -1;
-    const int slot = warmedPictures_ % PER_SIDE;
-    const int stageNo = (pageNo - 1 + side) * Pro::ONE_PAGE_MAX + slot / PICTURES_PER_STAGE + 1;
-    if (stageNo < 1 || stageNo > Pro::STAGE_MAX) continue;
-    const std::string prefix = slot % PICTURES_PER_STAGE == 0 ? "HAKO_" : "HAKO_GRAY_";
-    main.bitmapDataMaster->getHakoBmp(prefix + main._tables->getStageTag(stageNo) + "_BMP")->image();
-    ++warmedPictures_;
-    return;
+  if (std::exchange(warmPageNo_, pageNo) == pageNo) return;
+  for (const int side : {1, -1}) {
+    for (int slot = 0; slot < Pro::ONE_PAGE_MAX; ++slot) {
+      const int stageNo = (pageNo - 1 + side) * Pro::ONE_PAGE_MAX + slot + 1;
+      if (stageNo < 1 || stageNo > Pro::STAGE_MAX) continue;
+      for (const char* prefix : {"HAKO_", "HAKO_GRAY_"})
+        main.bitmapDataMaster->getHakoBmp(prefix + main._tables->getStageTag(stageNo) + "_BMP")->drawAhead();
+    }
   }
 }
 

@@ -59,9 +59,8 @@ class SelectScene : public Scene {
   ReviewPop* reviewPop_ = nullptr;
 
   Step sceneStat_ = Step::STEP_TAIKI;
-  /// The page whose neighbours are being drawn ahead, and how many of their box pictures are done.
+  /// The page whose neighbours were last drawn ahead.
   int warmPageNo_ = 0;
-  int warmedPictures_ = 0;
   Input input_;
   rt::Point touchDownPoint_, touchUpPoint_;
   double touchTime_ = 0;

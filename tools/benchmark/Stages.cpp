@@ -61,10 +61,11 @@ void playRound(walkthrough::Game& game, FrameLog& log, const std::vector<std::st
   // it unlocked, however many stages lie between.
   bool atResult = false;
   for (int stageNo = 1; stageNo <= Pro::STAGE_MAX; ++stageNo) {
-    log.stageTag = game.main._tables->getStageTag(stageNo);
-    if (!tags.empty() && std::ranges::count(tags, log.stageTag) == 0) continue;
+    const std::string tag = game.main._tables->getStageTag(stageNo);
+    if (!tags.empty() && std::ranges::count(tags, tag) == 0) continue;
     // The tutorial's walkthrough holds for its first clear only.
     if (stageNo == 1 && !game.main.pro->getTutorialFlg()) continue;
+    log.stageTag = tag;
     if (stageNo > 1) game.prepareSave(stageNo);
     try {
       if (std::exchange(atResult, true)) player.leaveResult();

@@ -158,8 +158,8 @@ void ArtDef::drawAhead(const Matrix& scale) const {
   if (measures_) {
     if (measures_->bounds.empty()) return;
     const Rect wanted = scale.apply(reachOf(*measures_));
-    const auto bytes = static_cast<std::size_t>(std::min(wanted.width, LONGEST_SIDE) *
-                                                std::min(wanted.height, LONGEST_SIDE) * sizeof(std::uint32_t));
+    const auto bytes = static_cast<std::size_t>(
+        std::min(wanted.width, LONGEST_SIDE) * std::min(wanted.height, LONGEST_SIDE) * sizeof(std::uint32_t));
     // The work owns a copy of all it reads, for it may outlive this definition.
     rasters.drawAhead(stamp_, scale, bytes, [&]() -> RasterCache::Work {
       return [drawing = plan(reachOf(*measures_), scale, write_(Purpose::DRAW).body, source_)] {

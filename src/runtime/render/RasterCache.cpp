@@ -12,7 +12,7 @@ namespace {
 
 /// Room for all the layers of the busiest screen: a cache too small for one frame would repaint in every
 /// frame.
-constexpr std::size_t SCREENFULS = 16;
+constexpr std::size_t SCREENFULS = 12;
 constexpr std::size_t SMALLEST_BUDGET = 32 << 20;
 /// What is on its way may take up to a half of the budget, so that it cannot push out all that shows.
 constexpr std::size_t AHEAD_SHARE = 2;
@@ -54,9 +54,7 @@ std::shared_ptr<const Raster> RasterCache::get(std::uint64_t drawing, const Matr
 std::shared_ptr<const Raster> RasterCache::keep(const Key& key, Raster made) {
   auto raster = std::make_shared<const Raster>(std::move(made));
   const std::size_t size = raster->image.pixels().size_bytes();
-  while (bytes_ + size > budget_ && !entries_.empty()) {
-    drop(std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; }));
-  }
+  makeRoom(size);
   bytes_ += size;
   ++clock_;
   entries_.insert_or_assign(key, Entry{raster, clock_, clock_});
@@ -76,8 +74,9 @@ void RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::siz
   const Key key = keyOf(drawing, scale);
   if (entries_.contains(key) || pending_.contains(key)) return;
   if (pendingBytes_ + bytes > budget_ / AHEAD_SHARE) return;
-  pending_.emplace(key, Pending{workers_->submit(prepare()), bytes});
   pendingBytes_ += bytes;
+  makeRoom(0);
+  pending_.emplace(key, Pending{workers_->submit(prepare()), bytes});
 }
 
 void RasterCache::collect() {
@@ -93,6 +92,12 @@ void RasterCache::collect() {
     } catch (const std::exception&) {
       // Drawn again when needed, on the loop, where the failure is reported.
     }
+  }
+}
+
+void RasterCache::makeRoom(std::size_t size) {
+  while (bytes_ + pendingBytes_ + size > budget_ && !entries_.empty()) {
+    drop(std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; }));
   }
 }
 

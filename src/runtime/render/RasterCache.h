@@ -22,7 +22,8 @@ class Workers;
 class WorkerJob;
 
 /// Rasters by drawing and scale. Beyond a budget of some screenfuls the least recently used are dropped.
-/// Rasters may also be drawn ahead on worker threads; those count against the budget once they are back.
+/// Rasters may also be drawn ahead on worker threads; those count against the budget from when they are asked
+/// for, at their expected size.
 class RasterCache {
  public:
   using Work = std::function<Raster()>;
@@ -78,6 +79,8 @@ class RasterCache {
 
   static Key keyOf(std::uint64_t drawing, const Matrix& scale);
   std::shared_ptr<const Raster> keep(const Key& key, Raster raster);
+  /// Drops the least recently used until what is kept, what is on its way and `size` fit in the budget.
+  void makeRoom(std::size_t size);
   Entries::iterator drop(Entries::iterator entry);
 
   Entries entries_;

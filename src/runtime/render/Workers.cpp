@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/Memory.h"
+
 namespace rt {
 
 namespace {
@@ -10,6 +12,7 @@ constexpr int MOST_THREADS = 4;
 }  // namespace
 
 Workers::Workers(int threads) {
+  if (threads > 0) shareHeapsBetweenThreads();
   for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
 }
 
