@@ -35,8 +35,7 @@ void releaseFreedMemory() {
 
 void shareHeapsBetweenThreads() {
 #if defined(__GLIBC__)
-  constexpr int HEAPS = 2;
-  mallopt(M_ARENA_MAX, HEAPS);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

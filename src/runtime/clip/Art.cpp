@@ -25,8 +25,6 @@ constexpr double LONGEST_SIDE = 8192;
 constexpr std::uint32_t HIT_ALPHA = 24;
 /// The scale of a raster that is made only for hit tests.
 constexpr double HIT_SCALE = 0.5;
-/// What a piece that is not measured yet is taken to need, until it is: a tenth of a small screen.
-constexpr std::size_t GUESSED_BYTES = 256 << 10;
 
 void check(bool succeeded, GError* error, const std::string& source) {
   const Owned<GError, g_error_free> owned(error);
@@ -170,7 +168,7 @@ void ArtDef::drawAhead(const Matrix& scale) const {
   }
   // Not measured yet: the worker measures too, and leaves the measures for the loop.
   if (!measuredAhead_) measuredAhead_ = std::make_shared<MeasuredAhead>();
-  rasters.drawAhead(stamp_, scale, GUESSED_BYTES, [&]() -> RasterCache::Work {
+  rasters.drawAhead(stamp_, scale, 0, [&]() -> RasterCache::Work {
     return [into = measuredAhead_, measuring = write_(Purpose::MEASURE), body = write_(Purpose::DRAW).body,
             scale, source = source_] {
       const Measures measures = measure(measuring, source);

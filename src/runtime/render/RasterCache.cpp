@@ -12,7 +12,9 @@ namespace {
 
 /// Room for all the layers of the busiest screen: a cache too small for one frame would repaint in every
 /// frame.
-constexpr std::size_t SCREENFULS = 12;
+constexpr std::size_t SCREENFULS = 16;
+/// What a piece of unknown size is taken to need until it is back: an eighth of a screenful.
+constexpr std::size_t GUESSED_SHARE = SCREENFULS * 8;
 constexpr std::size_t SMALLEST_BUDGET = 32 << 20;
 /// What is on its way may take up to a half of the budget, so that it cannot push out all that shows.
 constexpr std::size_t AHEAD_SHARE = 2;
@@ -73,6 +75,7 @@ void RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::siz
   if (!workers_->any()) return;
   const Key key = keyOf(drawing, scale);
   if (entries_.contains(key) || pending_.contains(key)) return;
+  if (bytes == 0) bytes = budget_ / GUESSED_SHARE;
   if (pendingBytes_ + bytes > budget_ / AHEAD_SHARE) return;
   pendingBytes_ += bytes;
   makeRoom(0);

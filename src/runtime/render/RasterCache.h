@@ -43,7 +43,8 @@ class RasterCache {
   std::shared_ptr<const Raster> any(std::uint64_t drawing) const;
 
   /// Has a worker draw what `prepare` returns, unless the raster is at hand or on its way, or the budget has
-  /// no room for so many `bytes` more. `prepare` runs here, the work it returns on another thread.
+  /// no room for so many `bytes` more (0 if not known yet). `prepare` runs here, the work it returns on
+  /// another thread.
   void drawAhead(std::uint64_t drawing, const Matrix& scale, std::size_t bytes,
                  const std::function<Work()>& prepare);
   /// Takes in what the workers have finished. A drawing that failed is forgotten, to fail again, with its
