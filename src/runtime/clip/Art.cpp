@@ -99,10 +99,6 @@ Drawing plan(const Rect& reach, Matrix scale, std::string body, const std::strin
           Matrix::translation(-box.x, -box.y) * scale, source};
 }
 
-}  // namespace
-
-namespace {
-
 /// On any thread.
 ArtDef::Measures measure(const ArtDef::Markup& markup, const std::string& source) {
   const Handle handle = load(markup.body, MEASURING_VIEW, {}, source);
