@@ -44,3 +44,22 @@ target_link_libraries(adserver PRIVATE sample_server runtime)
 
 add_tool(lookalikes game)
 target_compile_definitions(lookalikes PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# The art is measured when the game is built, whenever an SVG or the tool changes, and the table goes into the
+# package beside the assets. The sanitizers' settings are those of the tests, for the tool may be built with one.
+sources_in(MEASURING_SOURCES tools/artmeasures)
+list(FILTER MEASURING_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(artmeasuring STATIC ${MEASURING_SOURCES})
+target_include_directories(artmeasuring PUBLIC tools)
+target_link_libraries(artmeasuring PUBLIC runtime)
+add_executable(artmeasures tools/artmeasures/main.cpp)
+target_link_libraries(artmeasures PRIVATE artmeasuring)
+file(GLOB_RECURSE ART_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.svg)
+add_custom_command(OUTPUT artmeasures.txt
+  COMMAND ${CMAKE_COMMAND} -E env G_SLICE=always-malloc
+          LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0
+          TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/races.supp:halt_on_error=1
+          $<TARGET_FILE:artmeasures> ${PROJECT_SOURCE_DIR}/assets -o artmeasures.txt
+  DEPENDS artmeasures ${ART_FILES}
+  COMMENT "Measuring the art" VERBATIM)
+add_custom_target(art_measures ALL DEPENDS artmeasures.txt)

@@ -2,6 +2,7 @@
 
 #include "runtime/Error.h"
 #include "runtime/Files.h"
+#include "runtime/clip/ArtMeasures.h"
 #include "runtime/render/RasterCache.h"
 
 namespace rt {
@@ -34,6 +35,14 @@ Runtime::~Runtime() {
   // The app goes first, while every service it may hold on to still stands.
   loop.dispatch([this] { stage.content.removeChildren(); });
   loop.dispatch([this] { stage.overlay.removeChildren(); });
+}
+
+const ArtMeasures& Runtime::artMeasures() {
+  if (!artMeasures_) {
+    artMeasures_ = std::make_unique<const ArtMeasures>(
+        ArtMeasures::load(packageDir + "/" + std::string(ArtMeasures::FILE_NAME)));
+  }
+  return *artMeasures_;
 }
 
 Runtime& Runtime::current() {

@@ -14,6 +14,7 @@
 
 namespace rt {
 
+class ArtMeasures;
 class RasterCache;
 
 /// Everything that the runtime takes from outside.
@@ -21,7 +22,7 @@ struct Environment {
   const Clock& clock;
   Platform& platform;
   Device device;
-  /// The read-only folder with `assets/`, `textfile/` and the application descriptor.
+  /// The read-only folder with `assets/`, `textfile/`, the application descriptor and the art measures.
   std::string packageDir;
   /// The folder that the app may write to.
   std::string storageDir;
@@ -49,6 +50,8 @@ class Runtime {
   /// Uniform in [0, 1), and the same sequence for the same seed.
   double random();
   RasterCache& rasters() { return *rasters_; }
+  /// The table of the package's art measures, read when first asked for. On the loop's thread.
+  const ArtMeasures& artMeasures();
 
   /// The host reports that the app came to the front, left it, or is being closed.
   void activate();
@@ -72,6 +75,7 @@ class Runtime {
  private:
   std::uint64_t randomState_;
   std::unique_ptr<RasterCache> rasters_;
+  std::unique_ptr<const ArtMeasures> artMeasures_;
 };
 
 inline Runtime& runtime() { return Runtime::current(); }

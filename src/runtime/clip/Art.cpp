@@ -8,6 +8,7 @@
 
 #include "runtime/Error.h"
 #include "runtime/Runtime.h"
+#include "runtime/clip/ArtMeasures.h"
 #include "runtime/render/Cairo.h"
 #include "runtime/render/Canvas.h"
 
@@ -99,8 +100,11 @@ Drawing plan(const Rect& reach, Matrix scale, std::string body, const std::strin
           Matrix::translation(-box.x, -box.y) * scale, source};
 }
 
-/// On any thread.
-ArtDef::Measures measure(const ArtDef::Markup& markup, const std::string& source) {
+Rect reachOf(const ArtDef::Measures& measures) { return measures.bounds.inflated(measures.margin); }
+
+}  // namespace
+
+ArtDef::Measures ArtDef::measure(const Markup& markup, const std::string& source) {
   const Handle handle = load(markup.body, MEASURING_VIEW, {}, source);
   const RsvgRectangle viewport{0, 0, MEASURING_VIEW.width, MEASURING_VIEW.height};
   RsvgRectangle ink{};
@@ -111,10 +115,6 @@ ArtDef::Measures measure(const ArtDef::Markup& markup, const std::string& source
   const Rect bounds{ink.x + MEASURING_VIEW.x, ink.y + MEASURING_VIEW.y, ink.width, ink.height};
   return {bounds.empty() ? Rect{} : bounds, markup.hasFilter ? FILTER_MARGIN : 0};
 }
-
-Rect reachOf(const ArtDef::Measures& measures) { return measures.bounds.inflated(measures.margin); }
-
-}  // namespace
 
 /// Where a worker that measured the art leaves its measures for the loop.
 struct ArtDef::MeasuredAhead {
@@ -137,7 +137,15 @@ const ArtDef::Measures& ArtDef::measured() const {
     const std::scoped_lock lock(measuredAhead_->mutex);
     if (measuredAhead_->measures) return measures_.emplace(*measuredAhead_->measures);
   }
-  return measures_.emplace(measure(write_(Purpose::MEASURE), source_));
+  const Markup markup = write_(Purpose::MEASURE);
+  if (const auto known = runtime().artMeasures().find(markup)) return measures_.emplace(*known);
+  return measures_.emplace(measure(markup, source_));
+}
+
+bool ArtDef::takeFromTable() const {
+  const auto known = runtime().artMeasures().find(write_(Purpose::MEASURE));
+  if (known) measures_ = known;
+  return known.has_value();
 }
 
 std::shared_ptr<const Raster> ArtDef::raster(const Matrix& scale) const {
@@ -149,7 +157,7 @@ std::shared_ptr<const Raster> ArtDef::raster(const Matrix& scale) const {
 void ArtDef::drawAhead(const Matrix& scale) const {
   RasterCache& rasters = runtime().rasters();
   if (!rasters.drawsAhead()) return;
-  if (measures_) {
+  if (measures_ || (!measuredAhead_ && takeFromTable())) {
     if (measures_->bounds.empty()) return;
     const Rect wanted = scale.apply(reachOf(*measures_));
     const auto bytes = static_cast<std::size_t>(

@@ -21,12 +21,20 @@ class ArtDef {
   struct Measures {
     Rect bounds;
     double margin = 0;
+
+    friend bool operator==(const Measures&, const Measures&) = default;
   };
 
   ArtDef(std::string source, std::function<Markup(Purpose)> write);
   ~ArtDef();
 
+  /// Measures markup as the art's bounds are found, on any thread. Throws `Error` naming the source.
+  static Measures measure(const Markup& markup, const std::string& source);
+
   std::uint64_t stamp() const { return stamp_; }
+  const std::string& source() const { return source_; }
+  /// Written from the shared parsed files: on the loop's thread only.
+  Markup markup(Purpose purpose) const { return write_(purpose); }
   const Rect& bounds() const;
   /// How far blurs and shadows may reach beyond the bounds.
   double margin() const;
@@ -34,7 +42,7 @@ class ArtDef {
   /// Drawn under a matrix without translation, through the runtime's cache.
   std::shared_ptr<const Raster> raster(const Matrix& scale) const;
   /// Has the raster for that matrix drawn on a worker, if the runtime has any. The markup is written here;
-  /// art that is not measured yet is measured there too.
+  /// art that is not measured yet, and not in the runtime's table of measures, is measured there too.
   void drawAhead(const Matrix& scale) const;
   bool covers(Point point) const;
 
@@ -42,6 +50,8 @@ class ArtDef {
   struct MeasuredAhead;
 
   const Measures& measured() const;
+  /// Takes the measures from the runtime's table, if it holds them.
+  bool takeFromTable() const;
 
   std::string source_;
   std::function<Markup(Purpose)> write_;
