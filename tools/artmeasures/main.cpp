@@ -13,7 +13,8 @@
 int main(int argc, char** argv) {
   CLI::App app("Measures the art of the assets folder, as the game would when it is first shown.");
   std::string assets, output;
-  int threads = static_cast<int>(std::min(std::thread::hardware_concurrency(), 6u));
+  // More gain little, and under the thread sanitizer they lose much to each other.
+  int threads = static_cast<int>(std::min(std::thread::hardware_concurrency(), 4u));
   app.add_option("assets", assets, "The assets folder")->required()->check(CLI::ExistingDirectory);
   app.add_option("-o,--output", output, "The table to write")->required();
   app.add_option("-j,--threads", threads, "Threads that measure")->check(CLI::PositiveNumber);
