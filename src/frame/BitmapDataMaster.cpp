@@ -44,10 +44,10 @@ void paintClosedBox(rt::BitmapData& picture, const std::string& clipName) {
 }
 
 /// Has the parts that `paintClosedBox` puts together drawn on the workers.
-void prepareClosedBox(const std::string& clipName, double density) {
+bool prepareClosedBox(const std::string& clipName, double density) {
   const rt::Clip box(clipName);
   const rt::Clip& closed = box.child("_hakoCloseMC");
-  closed.drawAhead((rt::Matrix::scaling(density, density) * fittingClosedBox(closed)).linear(), false);
+  return closed.drawAhead((rt::Matrix::scaling(density, density) * fittingClosedBox(closed)).linear(), false);
 }
 
 /// Null if the name is not that of a box picture, or there is no such box.
@@ -67,7 +67,7 @@ Picture deriveFromBox(std::string_view name) {
         paintClosedBox(picture, clipName);
         if (gray) fadeToGray(picture.editImage());
       },
-      [clipName](double density) { prepareClosedBox(clipName, density); });
+      [clipName](double density) { return prepareClosedBox(clipName, density); });
 }
 
 }  // namespace

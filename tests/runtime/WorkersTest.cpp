@@ -70,7 +70,7 @@ TEST(RasterCache, WhatIsDrawnAheadIsTakenInAndAFailureIsReportedOnlyWhenNeeded) 
   const auto work = [](rt::RasterCache::Work job) { return [job] { return job; }; };
   cache.drawAhead(2, {}, 4, work([]() -> rt::Raster { throw rt::Error("Lid.svg: broken"); }));
   cache.drawAhead(3, {}, 4, work([]() -> rt::Raster { throw rt::Error("Hinge.svg: broken"); }));
-  cache.drawAhead(1, {}, 4, work([] { return square(8); }));
+  EXPECT_TRUE(cache.drawAhead(1, {}, 4, work([] { return square(8); })));
 
   // Needed while on its way, a failure is the loop's.
   EXPECT_THAT([&] { cache.get(3, {}, [] { return square(1); }); },
@@ -79,6 +79,7 @@ TEST(RasterCache, WhatIsDrawnAheadIsTakenInAndAFailureIsReportedOnlyWhenNeeded) 
     cache.collect();
     return cache.any(1) != nullptr;
   }));
+  EXPECT_FALSE(cache.drawAhead(1, {}, 4, work([] { return square(1); })));
   EXPECT_EQ(cache.get(1, {}, [] { return square(1); })->image.width(), 8);
   EXPECT_EQ(cache.bytes(), 8u * 8 * 4);
   // Once taken in, a failure is forgotten, and drawing is tried again on the loop.
@@ -92,9 +93,10 @@ TEST(RasterCache, DrawsNothingAheadWithoutWorkersOrBeyondItsRoom) {
     return [] { return square(1); };
   };
   rt::RasterCache alone(100, 100);
-  alone.drawAhead(1, {}, 4, prepare);
+  EXPECT_FALSE(alone.drawAhead(1, {}, 4, prepare));
+  // Not taken on for now, so still to come.
   rt::RasterCache full(1, 1, 1);
-  full.drawAhead(1, {}, std::size_t{1} << 40, prepare);
+  EXPECT_TRUE(full.drawAhead(1, {}, std::size_t{1} << 40, prepare));
   EXPECT_EQ(prepared, 0);
   EXPECT_FALSE(alone.drawsAhead());
 }
@@ -120,6 +122,21 @@ TEST(DrawingAhead, ShowsTheSamePixelsAsDrawingOnTheLoop) {
   };
   const rt::Image onLoop = screen(0), ahead = screen(3);
   EXPECT_TRUE(std::ranges::equal(onLoop.pixels(), ahead.pixels()));
+}
+
+TEST(DrawingAhead, AskingAgainSaysWhetherAllOfItIsAtHand) {
+  {
+    test::Drawings world({{"Shop", SHOP}}, rt::Device::parse("ios", "1170x2532"), 2);
+    rt::Clip& shop = world.show("Shop");
+    EXPECT_TRUE(shop.drawArtAhead(true));
+    EXPECT_TRUE(eventually([&] {
+      world.headless.render();
+      return !shop.drawArtAhead(true);
+    }));
+  }
+  // Without workers there is never anything to wait for.
+  test::Drawings alone({{"Shop", SHOP}});
+  EXPECT_FALSE(alone.show("Shop").drawArtAhead(true));
 }
 
 }  // namespace

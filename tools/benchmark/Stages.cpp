@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <utility>
 
@@ -6,6 +7,7 @@
 #include "benchmark/Scenarios.h"
 #include "data/Pro.h"
 #include "frame/SceneController.h"
+#include "runtime/render/RasterCache.h"
 #include "runtime/render/Workers.h"
 #include "walkthrough/Game.h"
 #include "walkthrough/Script.h"
@@ -20,14 +22,31 @@ struct Frame {
   double milliseconds;
   bool inTransition;
   std::string where;
+  /// Where the time went.
+  std::string account;
 };
+
+using Tally = rt::RasterCache::Tally;
+
+std::string milliseconds(double value) { return std::to_string(std::lround(value)) + " ms"; }
+
+/// What the loop did with art between two tallies.
+std::string artWork(const Tally& from, const Tally& to) {
+  const auto part = [](const char* what, int count, double ms) {
+    return count > 0 ? std::string(", ") + what + " " + std::to_string(count) + " in " + milliseconds(ms)
+                     : "";
+  };
+  return part("measured", to.measuredHere - from.measuredHere, to.measuringMs - from.measuringMs) +
+         part("drew", to.drawnHere - from.drawnHere, to.drawingMs - from.drawingMs) +
+         part("waited for", to.waitedFor - from.waitedFor, to.waitingMs - from.waitingMs);
+}
 
 /// Draws after every frame of the game and notes how long the two took together.
 class FrameLog {
  public:
   explicit FrameLog(walkthrough::Game& game)
       : game_(game),
-        begin_(game.headless.runtime.loop.frameBegin.connect([this] { started_ = processAge(); })),
+        begin_(game.headless.runtime.loop.frameBegin.connect([this] { begin(); })),
         end_(game.headless.runtime.loop.frameEnd.connect([this] { finish(); })) {}
 
   std::string stageTag;
@@ -38,20 +57,36 @@ class FrameLog {
  private:
   static constexpr double SLOW_MS = 5;
 
+  Tally& tally() { return game_.headless.runtime.rasters().tally(); }
+
+  void begin() {
+    started_ = processAge();
+    tally().longest.clear();
+    tally().longestMs = 0;
+    atBegin_ = tally();
+  }
+
   void finish() {
+    const double updated = processAge();
+    const Tally atRender = tally();
     game_.headless.render();
     all.push_back(processAge() - started_);
     if (all.back() < SLOW_MS) return;
+    std::string account = "update " + milliseconds(updated - started_) + artWork(atBegin_, atRender) +
+                          "; drawing " + milliseconds(processAge() - updated) + artWork(atRender, tally());
+    if (tally().longestMs > 0)
+      account += "; longest " + tally().longest + ", " + milliseconds(tally().longestMs);
     const SceneController& scenes = *game_.main.sceneController;
     const auto* stage = dynamic_cast<const GameScene*>(scenes.getStartScene());
     const std::string step =
         stage ? "step " + std::to_string(static_cast<int>(stage->getStageStat())) : "book";
-    slow.push_back(
-        {all.back(), scenes.isLoading(), stageTag + " " + (scenes.isLoading() ? "transition" : step)});
+    slow.push_back({all.back(), scenes.isLoading(),
+                    stageTag + " " + (scenes.isLoading() ? "transition" : step), std::move(account)});
   }
 
   walkthrough::Game& game_;
   double started_ = 0;
+  Tally atBegin_;
   rt::Subscription begin_, end_;
 };
 
@@ -102,7 +137,8 @@ void measureStages(const StageRun& run) {
 
   std::ranges::sort(log.slow, std::greater(), &Frame::milliseconds);
   log.slow.resize(std::min<std::size_t>(log.slow.size(), run.listed));
-  for (const Frame& frame : log.slow) std::cerr << frame.milliseconds << " ms: " << frame.where << '\n';
+  for (const Frame& frame : log.slow)
+    std::cerr << frame.milliseconds << " ms: " << frame.where << " (" << frame.account << ")\n";
 
   for (int round = 2; round <= run.rounds; ++round) {
     log.all.clear();

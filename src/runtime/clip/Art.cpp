@@ -11,6 +11,7 @@
 #include "runtime/clip/ArtMeasures.h"
 #include "runtime/render/Cairo.h"
 #include "runtime/render/Canvas.h"
+#include "runtime/render/RasterCache.h"
 
 namespace rt {
 
@@ -139,7 +140,7 @@ const ArtDef::Measures& ArtDef::measured() const {
   }
   const Markup markup = write_(Purpose::MEASURE);
   if (const auto known = runtime().artMeasures().find(markup)) return measures_.emplace(*known);
-  return measures_.emplace(measure(markup, source_));
+  return measures_.emplace(runtime().rasters().measuring([&] { return measure(markup, source_); }));
 }
 
 bool ArtDef::takeFromTable() const {
@@ -149,30 +150,29 @@ bool ArtDef::takeFromTable() const {
 }
 
 std::shared_ptr<const Raster> ArtDef::raster(const Matrix& scale) const {
-  return runtime().rasters().get(stamp_, scale, [&] {
-    return plan(reachOf(measured()), scale, write_(Purpose::DRAW).body, source_).draw();
-  });
+  return runtime().rasters().get(
+      stamp_, scale,
+      [&] { return plan(reachOf(measured()), scale, write_(Purpose::DRAW).body, source_).draw(); }, source_);
 }
 
-void ArtDef::drawAhead(const Matrix& scale) const {
+bool ArtDef::drawAhead(const Matrix& scale) const {
   RasterCache& rasters = runtime().rasters();
-  if (!rasters.drawsAhead()) return;
+  if (!rasters.drawsAhead()) return false;
   if (measures_ || (!measuredAhead_ && takeFromTable())) {
-    if (measures_->bounds.empty()) return;
+    if (measures_->bounds.empty()) return false;
     const Rect wanted = scale.apply(reachOf(*measures_));
     const auto bytes = static_cast<std::size_t>(
         std::min(wanted.width, LONGEST_SIDE) * std::min(wanted.height, LONGEST_SIDE) * sizeof(std::uint32_t));
     // The work owns a copy of all it reads, for it may outlive this definition.
-    rasters.drawAhead(stamp_, scale, bytes, [&]() -> RasterCache::Work {
+    return rasters.drawAhead(stamp_, scale, bytes, [&]() -> RasterCache::Work {
       return [drawing = plan(reachOf(*measures_), scale, write_(Purpose::DRAW).body, source_)] {
         return drawing.draw();
       };
     });
-    return;
   }
   // Not measured yet: the worker measures too, and leaves the measures for the loop.
   if (!measuredAhead_) measuredAhead_ = std::make_shared<MeasuredAhead>();
-  rasters.drawAhead(stamp_, scale, 0, [&]() -> RasterCache::Work {
+  return rasters.drawAhead(stamp_, scale, 0, [&]() -> RasterCache::Work {
     return [into = measuredAhead_, measuring = write_(Purpose::MEASURE), body = write_(Purpose::DRAW).body,
             scale, source = source_] {
       const Measures measures = measure(measuring, source);
@@ -204,8 +204,8 @@ Rect Art::opaqueArea(const PaintState& state) const {
   return corner ? Matrix::translation(corner->x, corner->y).apply(raster->opaque) : Rect{};
 }
 
-void Art::drawAhead(const Matrix& rest, bool /*hiddenToo*/) const {
-  if (rest.invertible()) definition_->drawAhead(rest);
+bool Art::drawAhead(const Matrix& rest, bool /*hiddenToo*/) const {
+  return rest.invertible() && definition_->drawAhead(rest);
 }
 
 void Art::paint(Canvas& canvas, const PaintState& state) const {

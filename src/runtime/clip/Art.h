@@ -42,8 +42,9 @@ class ArtDef {
   /// Drawn under a matrix without translation, through the runtime's cache.
   std::shared_ptr<const Raster> raster(const Matrix& scale) const;
   /// Has the raster for that matrix drawn on a worker, if the runtime has any. The markup is written here;
-  /// art that is not measured yet, and not in the runtime's table of measures, is measured there too.
-  void drawAhead(const Matrix& scale) const;
+  /// art that is not measured yet, and not in the runtime's table of measures, is measured there too. True
+  /// while the raster is not at hand.
+  bool drawAhead(const Matrix& scale) const;
   bool covers(Point point) const;
 
  private:
@@ -72,7 +73,7 @@ class Art : public DisplayObject {
   double paintMargin() const override { return definition_->margin(); }
   Rect opaqueArea(const PaintState& state) const override;
   void paint(Canvas& canvas, const PaintState& state) const override;
-  void drawAhead(const Matrix& rest, bool hiddenToo) const override;
+  bool drawAhead(const Matrix& rest, bool hiddenToo) const override;
 
  private:
   std::shared_ptr<const Raster> rasterFor(const PaintState& state) const;

@@ -81,7 +81,7 @@ std::shared_ptr<BitmapData> Library::picture(std::string_view name) {
   };
   // The parts at the scale that `draw` gives them: the density, since a translation does not count.
   const auto prepare = [clip](double density) {
-    Clip(clip).drawAhead(Matrix::scaling(density, density), false);
+    return Clip(clip).drawAhead(Matrix::scaling(density, density), false);
   };
   return BitmapData::lazy(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)),
                           paint, prepare);

@@ -27,10 +27,9 @@ std::shared_ptr<BitmapData> BitmapData::lazy(int width, int height, Painter pain
   return std::make_shared<BitmapData>(BitmapData(width, height, std::move(painter), std::move(prepare)));
 }
 
-void BitmapData::drawAhead() const {
-  if (image_ || !prepare_) return;
-  const double scale = density();
-  if (!runtime().rasters().any(stamp_)) prepare_(scale);
+bool BitmapData::drawAhead() const {
+  if (image_ || !prepare_ || runtime().rasters().any(stamp_)) return false;
+  return prepare_(density());
 }
 
 double BitmapData::density() const { return image_ ? density_ : runtime().stage.density; }
@@ -38,13 +37,16 @@ double BitmapData::density() const { return image_ ? density_ : runtime().stage.
 std::shared_ptr<const Image> BitmapData::image() const {
   if (image_) return image_;
   const Matrix scale = Matrix::scaling(density(), density());
-  const auto raster = runtime().rasters().get(stamp_, scale, [&] {
-    BitmapData painted(width_, height_);
-    // The parts that the picture is put together from are not worth keeping beside it.
-    const RasterCache::Scratch scratch(runtime().rasters());
-    painter_(painted);
-    return Raster{std::move(*painted.image_), scale};
-  });
+  const auto raster = runtime().rasters().get(
+      stamp_, scale,
+      [&] {
+        BitmapData painted(width_, height_);
+        // The parts that the picture is put together from are not worth keeping beside it.
+        const RasterCache::Scratch scratch(runtime().rasters());
+        painter_(painted);
+        return Raster{std::move(*painted.image_), scale};
+      },
+      "picture");
   return {raster, &raster->image};
 }
 

@@ -13,7 +13,8 @@ class BitmapData {
  public:
   using Painter = std::function<void(BitmapData&)>;
   /// Has the parts that a painter puts together drawn ahead, at a density.
-  using Preparer = std::function<void(double density)>;
+  /// True while some of the parts are still to come.
+  using Preparer = std::function<bool(double density)>;
 
   /// Transparent, at the screen's present density.
   BitmapData(int width, int height);
@@ -21,8 +22,9 @@ class BitmapData {
   /// A picture that holds no pixels of its own: `painter` fills a transparent one whenever they are needed
   /// and not in the runtime's bounded cache. Drawing into it turns it into an ordinary picture.
   static std::shared_ptr<BitmapData> lazy(int width, int height, Painter painter, Preparer prepare = {});
-  /// For a lazy picture whose pixels are not at hand, has its parts drawn ahead.
-  void drawAhead() const;
+  /// For a lazy picture whose pixels are not at hand, has its parts drawn ahead. True while some of them are
+  /// still to come.
+  bool drawAhead() const;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -64,8 +66,8 @@ class Bitmap : public DisplayObject {
   bool shapeContains(Point local) const override;
   std::uint64_t contentStamp() const override { return bitmapData ? bitmapData->stamp() : 0; }
   void paint(Canvas& canvas, const PaintState& state) const override;
-  void drawAhead(const Matrix& /*rest*/, bool /*hiddenToo*/) const override {
-    if (bitmapData) bitmapData->drawAhead();
+  bool drawAhead(const Matrix& /*rest*/, bool /*hiddenToo*/) const override {
+    return bitmapData && bitmapData->drawAhead();
   }
 };
 

@@ -99,11 +99,14 @@ void Container::collectOutline(Outline& into, const Matrix& transform) const {
   }
 }
 
-void Container::drawAhead(const Matrix& rest, bool hiddenToo) const {
+bool Container::drawAhead(const Matrix& rest, bool hiddenToo) const {
+  bool toCome = false;
   for (const auto& child : children_) {
     const bool shown = child->visible && child->onFrame;
-    if (!child->isMask() && (shown || hiddenToo)) child->drawAhead(rest * child->restMatrix(), hiddenToo);
+    if (!child->isMask() && (shown || hiddenToo))
+      toCome = child->drawAhead(rest * child->restMatrix(), hiddenToo) || toCome;
   }
+  return toCome;
 }
 
 }  // namespace rt

@@ -77,7 +77,7 @@ class Container : public DisplayObject {
   Rect boundsUnder(const Matrix& transform) const override;
   bool shapeContains(Point local) const override;
   void collectOutline(Outline& into, const Matrix& transform) const override;
-  void drawAhead(const Matrix& rest, bool hiddenToo) const override;
+  bool drawAhead(const Matrix& rest, bool hiddenToo) const override;
 
  protected:
   /// What messages call this object.

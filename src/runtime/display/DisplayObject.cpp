@@ -55,14 +55,14 @@ void DisplayObject::setMatrix(const Matrix& matrix) {
 
 Matrix DisplayObject::globalMatrix() const { return parent_ ? parent_->globalMatrix() * matrix() : matrix(); }
 
-void DisplayObject::drawArtAhead(bool hiddenToo) const {
-  if (!runtime().rasters().drawsAhead()) return;
+bool DisplayObject::drawArtAhead(bool hiddenToo) const {
+  if (!runtime().rasters().drawsAhead()) return false;
   // As the draw list composes it, from the root down; the root's own place does not count.
   Matrix rest;
   for (const DisplayObject* object = this; object->parent_; object = object->parent_)
     rest = object->restMatrix_ * rest;
   const double density = runtime().stage.density;
-  drawAhead(Matrix::scaling(density, density) * rest, hiddenToo);
+  return drawAhead(Matrix::scaling(density, density) * rest, hiddenToo);
 }
 
 Rect DisplayObject::getBounds(const DisplayObject& space) const {

@@ -84,9 +84,9 @@ class DisplayObject : public Tracked, public std::enable_shared_from_this<Displa
 
   /// Has the still art of this object and of all below it drawn on the runtime's workers, at the scales that
   /// it would be shown at in its present place, so that showing it later only blits. Art below a hidden
-  /// object counts only if `hiddenToo`; art must be measured first, which is done here. Does nothing without
-  /// workers.
-  void drawArtAhead(bool hiddenToo = false) const;
+  /// object counts only if `hiddenToo`. Asking again costs little and asks only for what is missing. True
+  /// while some of the art is still to come; false at once without workers.
+  bool drawArtAhead(bool hiddenToo = false) const;
 
   /// Tests a stage point against the bounding box or the drawn shape, whether or not the object is shown.
   bool hitTestPoint(Point stagePoint, bool byShape = false) const;
@@ -114,8 +114,9 @@ class DisplayObject : public Tracked, public std::enable_shared_from_this<Displa
   /// The canvas pixels that painting covers completely, so that what lies below can be skipped.
   virtual Rect opaqueArea(const PaintState&) const { return {}; }
   virtual void paint(Canvas&, const PaintState&) const {}
-  /// Asks for the art to be drawn ahead at the scale of `rest`, as `PaintState::rest`.
-  virtual void drawAhead(const Matrix& /*rest*/, bool /*hiddenToo*/) const {}
+  /// Asks for the art to be drawn ahead at the scale of `rest`, as `PaintState::rest`. True while some of it
+  /// is not at hand yet.
+  virtual bool drawAhead(const Matrix& /*rest*/, bool /*hiddenToo*/) const { return false; }
 
  private:
   friend class Container;

@@ -1,6 +1,7 @@
 #include "runtime/render/RasterCache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -40,7 +41,7 @@ RasterCache::Key RasterCache::keyOf(std::uint64_t drawing, const Matrix& scale) 
 }
 
 std::shared_ptr<const Raster> RasterCache::get(std::uint64_t drawing, const Matrix& scale,
-                                               const std::function<Raster()>& make) {
+                                               const std::function<Raster()>& make, std::string_view what) {
   const Key key = keyOf(drawing, scale);
   if (const auto found = entries_.find(key); found != entries_.end()) {
     found->second.lastUsed = ++clock_;
@@ -48,9 +49,41 @@ std::shared_ptr<const Raster> RasterCache::get(std::uint64_t drawing, const Matr
   }
   if (auto pending = pending_.extract(key)) {
     pendingBytes_ -= pending.mapped().bytes;
-    return keep(key, workers_->take(*pending.mapped().job));
+    const auto take = [&] { return workers_->take(*pending.mapped().job); };
+    return keep(key, tallied(take, what, "waited for", tally_.waitedFor, tally_.waitingMs));
   }
-  return keep(key, make());
+  return keep(key, tallied(make, what, "drawn here", tally_.drawnHere, tally_.drawingMs));
+}
+
+double RasterCache::now() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+Raster RasterCache::tallied(const std::function<Raster()>& make, std::string_view what, const char* how,
+                            int& count, double& milliseconds) {
+  const double start = now();
+  ++drawingDepth_;
+  Raster made = [&] {
+    try {
+      return make();
+    } catch (...) {
+      --drawingDepth_;
+      throw;
+    }
+  }();
+  --drawingDepth_;
+  const double took = since(start);
+  if (drawingDepth_ == 0) {
+    ++count;
+    milliseconds += took;
+  }
+  if (took > tally_.longestMs) {
+    tally_.longestMs = took;
+    tally_.longest = std::string(what) + " " + std::to_string(made.image.width()) + "x" +
+                     std::to_string(made.image.height()) + ", " + how;
+  }
+  return made;
 }
 
 std::shared_ptr<const Raster> RasterCache::keep(const Key& key, Raster made) {
@@ -70,16 +103,22 @@ std::shared_ptr<const Raster> RasterCache::any(std::uint64_t drawing) const {
 
 bool RasterCache::drawsAhead() const { return workers_->any(); }
 
-void RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::size_t bytes,
+bool RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::size_t bytes,
                             const std::function<Work()>& prepare) {
-  if (!workers_->any()) return;
+  if (!workers_->any()) return false;
   const Key key = keyOf(drawing, scale);
-  if (entries_.contains(key) || pending_.contains(key)) return;
+  // Asked for again, so wanted soon: kept as if just used.
+  if (const auto found = entries_.find(key); found != entries_.end()) {
+    found->second.lastUsed = ++clock_;
+    return false;
+  }
+  if (pending_.contains(key)) return true;
   if (bytes == 0) bytes = budget_ / GUESSED_SHARE;
-  if (pendingBytes_ + bytes > budget_ / AHEAD_SHARE) return;
+  if (pendingBytes_ + bytes > budget_ / AHEAD_SHARE) return true;
   pendingBytes_ += bytes;
   makeRoom(0);
   pending_.emplace(key, Pending{workers_->submit(prepare()), bytes});
+  return true;
 }
 
 void RasterCache::collect() {

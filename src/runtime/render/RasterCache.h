@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "runtime/render/Image.h"
 
@@ -38,19 +40,39 @@ class RasterCache {
 
   /// The raster at hand; else waits for the one on its way, or has `make` draw it now.
   std::shared_ptr<const Raster> get(std::uint64_t drawing, const Matrix& scale,
-                                    const std::function<Raster()>& make);
+                                    const std::function<Raster()>& make, std::string_view what = {});
   /// The drawing at whatever scale is at hand; null if at none.
   std::shared_ptr<const Raster> any(std::uint64_t drawing) const;
 
   /// Has a worker draw what `prepare` returns, unless the raster is at hand or on its way, or the budget has
   /// no room for so many `bytes` more (0 if not known yet). `prepare` runs here, the work it returns on
-  /// another thread.
-  void drawAhead(std::uint64_t drawing, const Matrix& scale, std::size_t bytes,
+  /// another thread. True while the raster is not at hand, whether on its way or not yet taken on.
+  bool drawAhead(std::uint64_t drawing, const Matrix& scale, std::size_t bytes,
                  const std::function<Work()>& prepare);
   /// Takes in what the workers have finished. A drawing that failed is forgotten, to fail again, with its
   /// message, if it is ever needed.
   void collect();
   bool drawsAhead() const;
+
+  /// What the loop has spent on art, so that the benchmark can say where a slow frame went. A piece drawn
+  /// inside another counts once, with the outer one's time.
+  struct Tally {
+    int drawnHere = 0, waitedFor = 0, measuredHere = 0;
+    double drawingMs = 0, waitingMs = 0, measuringMs = 0;
+    /// The piece that took longest since `longest` was last cleared, with its size and how it came.
+    std::string longest;
+    double longestMs = 0;
+  };
+  Tally& tally() { return tally_; }
+  /// Times the loop's measuring of a piece.
+  template <typename Measuring>
+  auto measuring(Measuring&& measure) {
+    ++tally_.measuredHere;
+    const auto start = now();
+    auto measures = measure();
+    tally_.measuringMs += since(start);
+    return measures;
+  }
 
   /// Rasters made while one of these lives are dropped when it goes.
   class Scratch {
@@ -79,6 +101,11 @@ class RasterCache {
   };
 
   static Key keyOf(std::uint64_t drawing, const Matrix& scale);
+  static double now();
+  static double since(double start) { return now() - start; }
+  /// Makes the raster by `make`, as `how` ("drawn here" or "waited for"), and tallies it.
+  Raster tallied(const std::function<Raster()>& make, std::string_view what, const char* how, int& count,
+                 double& milliseconds);
   std::shared_ptr<const Raster> keep(const Key& key, Raster raster);
   /// Drops the least recently used until what is kept, what is on its way and `size` fit in the budget.
   void makeRoom(std::size_t size);
@@ -92,6 +119,8 @@ class RasterCache {
   std::size_t budget_ = 0;
   std::size_t bytes_ = 0;
   std::uint64_t clock_ = 0;
+  Tally tally_;
+  int drawingDepth_ = 0;
 };
 
 }  // namespace rt
