@@ -81,6 +81,22 @@ TEST_F(RenderTest, RepaintingWhatChangedGivesThePictureOfAFullRepaint) {
   }
 }
 
+TEST(Render, WhatSeveralOpaquePiecesHideTogetherIsNotDrawn) {
+  // Two doors that meet in the middle, over a scene; with a gap between them, the scene shows through.
+  const auto drawnBelow = [](double rightDoorAt) {
+    test::Drawings world(
+        {{"Doors", R"svg(<g data-name="_scene"><circle cx="320" cy="560" r="200" fill="#fff"/></g>
+        <g data-name="_left"><rect width="320" height="1120" fill="#420"/></g>
+        <g data-name="_right"><rect width="320" height="1120" fill="#420"/></g>)svg"}});
+    rt::Clip& doors = world.show("Doors");
+    doors.child("_right").x = rightDoorAt;
+    world.headless.render();
+    return world.headless.runtime.rasters().tally().drawnHere - 2;
+  };
+  EXPECT_EQ(drawnBelow(320), 0);
+  EXPECT_EQ(drawnBelow(330), 1);
+}
+
 TEST_F(RenderTest, AGroupFadesAndIsTintedAsOnePicture) {
   wall.visible = false;
   pair.colorTransform = {0.5, 0.5, 0.5, 0, 0, 100};

@@ -42,6 +42,27 @@ bool letsThrough(const Outline& clip, const Rect& area) {
          bounds.inflated(0.49).contains(area);
 }
 
+/// Takes the rectangle out of each part, leaving up to four bands of it.
+void takeAway(std::vector<Rect>& parts, const Rect& hole) {
+  if (hole.empty()) return;
+  std::vector<Rect> left;
+  for (const Rect& part : parts) {
+    const Rect cut = part.intersection(hole);
+    if (cut.empty()) {
+      left.push_back(part);
+      continue;
+    }
+    const auto keep = [&](Rect band) {
+      if (!band.empty()) left.push_back(band);
+    };
+    keep({part.x, part.y, part.width, cut.y - part.y});
+    keep({part.x, cut.bottom(), part.width, part.bottom() - cut.bottom()});
+    keep({part.x, cut.y, cut.x - part.x, cut.height});
+    keep({cut.right(), cut.y, part.right() - cut.right(), cut.height});
+  }
+  parts = std::move(left);
+}
+
 }  // namespace
 
 DrawList::DrawList(const DisplayObject& root, const Matrix& matrix, const Rect& area) {
@@ -102,21 +123,34 @@ void DrawList::addContent(const DisplayObject& object, const Context& context) {
 
 void DrawList::paint(Canvas& canvas, const Rect& area) const { paintRange(canvas, 0, nodes_.size(), area); }
 
-bool DrawList::covers(std::size_t index, const Rect& area) const {
+void DrawList::takeCovered(std::size_t index, std::vector<Rect>& uncovered) const {
   const Node& node = nodes_[index];
-  if (node.state.alpha < 1 || !node.box.contains(area)) return false;
-  if (node.leaf) return node.leaf->opaqueArea(node.state).contains(area);
-  return std::ranges::all_of(node.clips, [&](const Outline& clip) { return letsThrough(clip, area); }) &&
-         topmostCover(index + 1, node.end, area) != node.end;
+  const auto touched = [&] {
+    return std::ranges::any_of(uncovered, [&](const Rect& part) { return part.intersects(node.box); });
+  };
+  if (node.state.alpha < 1 || !touched()) return;
+  // What a leaf paints is cut to its box, by the clips above it and by the screen.
+  if (node.leaf) return takeAway(uncovered, node.leaf->opaqueArea(node.state).intersection(node.box));
+  Rect reach;
+  for (const Rect& part : uncovered) reach = reach.united(part.intersection(node.box));
+  if (!std::ranges::all_of(node.clips, [&](const Outline& clip) { return letsThrough(clip, reach); })) return;
+  std::vector<std::size_t> children;
+  for (std::size_t i = index + 1; i < node.end; i = nodes_[i].end) children.push_back(i);
+  for (auto child = children.rbegin(); child != children.rend() && !uncovered.empty(); ++child)
+    takeCovered(*child, uncovered);
 }
 
-/// The topmost node of the range that hides all of the area; `end` if none does.
+/// The topmost node of the range from which up the nodes together hide all of the area, such as two doors
+/// that meet in the middle; `end` if the whole range does not.
 std::size_t DrawList::topmostCover(std::size_t begin, std::size_t end, const Rect& area) const {
   std::vector<std::size_t> siblings;
   for (std::size_t i = begin; i < end; i = nodes_[i].end) siblings.push_back(i);
-  const auto cover =
-      std::find_if(siblings.rbegin(), siblings.rend(), [&](std::size_t i) { return covers(i, area); });
-  return cover == siblings.rend() ? end : *cover;
+  std::vector<Rect> uncovered{area};
+  for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
+    takeCovered(*sibling, uncovered);
+    if (uncovered.empty()) return *sibling;
+  }
+  return end;
 }
 
 void DrawList::paintRange(Canvas& canvas, std::size_t begin, std::size_t end, const Rect& area) const {

@@ -43,7 +43,8 @@ class DrawList {
   void add(const DisplayObject& object, Context context);
   void addContent(const DisplayObject& object, const Context& context);
   std::size_t topmostCover(std::size_t begin, std::size_t end, const Rect& area) const;
-  bool covers(std::size_t index, const Rect& area) const;
+  /// Takes from `uncovered` what the node hides completely.
+  void takeCovered(std::size_t index, std::vector<Rect>& uncovered) const;
   void paintRange(Canvas& canvas, std::size_t begin, std::size_t end, const Rect& area) const;
   void paintEffect(Canvas& canvas, std::size_t index, std::size_t clip, const Rect& area) const;
 
