@@ -17,6 +17,9 @@ namespace {
 
 double now() { return rt::runtime().loop.now(); }
 
+/// How long the doors may stay shut for art still being drawn.
+constexpr double LONGEST_ART_WAIT_MS = 2000;
+
 /// A scene that fails to pause must not keep the app from saving and falling silent, nor from waking.
 void tellQuietly(Scene& scene, void (IFScene::*operation)()) {
   try {
@@ -53,6 +56,7 @@ void SceneController::sceneChange() {
   is_start_ = false;
   swapped_ = false;
   interNowFrames_.cancel();
+  artFrames_.cancel();
   interstitial_.cancel();
   AdManager& ads = *main_.adManager;
   if (beforeClass_ != SceneId::NONE) ++ads.kirikaeCntNow;
@@ -67,7 +71,9 @@ void SceneController::sceneChange() {
   if (!frames_.active()) frames_ = rt::runtime().loop.enterFrame.connect([this] { fpsCheck(); });
 
   main_.addChild(loading);
+  loading->visible = true;
   loading->begin(interstitial_.requested());
+  holdForArt(*loading, true);
   main_.soundMaster->sm.no_play_del_all();
 }
 
@@ -139,6 +145,23 @@ void SceneController::finishChange() {
   } else {
     target_.scene->_start();
   }
+  if (is_start_) holdForArt(main_, false);
+}
+
+// The doors close only once their own art is at hand, the old scene still showing, and open only on a scene
+// whose art is at hand, so that they only blit. Most of the new scene's art was asked for when it was made;
+// what its start added is asked for here.
+void SceneController::holdForArt(const rt::DisplayObject& art, bool unseen) {
+  if (!art.drawArtAhead()) return;
+  loading->stop();
+  loading->visible = !unseen;
+  const double until = now() + LONGEST_ART_WAIT_MS;
+  artFrames_ = rt::runtime().loop.enterFrame.connect([this, &art, until] {
+    if (main_.chudanFlg || (art.drawArtAhead() && now() < until)) return;
+    artFrames_.cancel();
+    loading->visible = true;
+    loading->play();
+  });
 }
 
 void SceneController::push_display() {

@@ -95,6 +95,7 @@ class SceneController {
   void deleteIFScene(Scene& scene);
   void targetSceneCreate();
   void finishChange();
+  void holdForArt(const rt::DisplayObject& art, bool unseen);
 
   void returnToHeld(std::size_t depth);
   Slot heldAt(std::size_t depth) const;
@@ -118,7 +119,7 @@ class SceneController {
   SettleCheck settle_;
   SceneInterstitial interstitial_{main_};
   bool firstLoadFlg_ = false;
-  rt::Subscription frames_, interNowFrames_;
+  rt::Subscription frames_, interNowFrames_, artFrames_;
 
   /// Kept for the rest of the run, since the player may take any time to answer.
   std::unique_ptr<ZtPushIOS> push_;

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "frame/FrameFixture.h"
+#include "frame/Loading.h"
 #include "runtime/Error.h"
+#include "runtime/render/RasterCache.h"
 
 namespace quonta::test {
 namespace {
@@ -117,6 +119,25 @@ TEST_F(SceneChange, UpToTwoScenesAreHeldAndComeBack) {
   ASSERT_TRUE(app.waitForScene(TITLE));
   EXPECT_EQ(takeLog(), "game.remove select.remove game.delete select.delete title.fukki ");
   EXPECT_EQ(scenes().getParentScene(addBlock(*title, {})), title.get());
+}
+
+TEST(Loading, TheDoorsOpenOnArtAtHand) {
+  App app(rt::Device::profile(rt::DeviceKind::IOS, 1170, 2532));
+  app.drawingThreads = 2;
+  app.restart();
+  const SceneController& scenes = *app.main().sceneController;
+  while (!scenes.getStartScene()) app.step();
+  // Held while the workers draw, on the loop's clock, which here runs ahead of them.
+  const double heldFrom = app.runtime().loop.now();
+  EXPECT_TRUE(app.main().drawArtAhead());
+  while (scenes.loading->currentFrame() == Loading::HOLD_FRAME) app.step();
+  const rt::RasterCache::Tally before = app.runtime().rasters().tally();
+  app.headless().render();
+  const rt::RasterCache::Tally& opening = app.runtime().rasters().tally();
+  if (app.runtime().loop.now() - heldFrom < 2000) {
+    EXPECT_EQ(opening.drawnHere, before.drawnHere);
+    EXPECT_EQ(opening.waitedFor, before.waitedFor);
+  }
 }
 
 TEST(Loading, HidesTheSwapOnAnyScreen) {

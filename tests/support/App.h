@@ -42,7 +42,7 @@ class App {
   }
   /// Starts the game again after `quit`. No frame has run when this returns.
   void launch() {
-    headless_ = std::make_unique<rt::Headless>(packageDir_, storage_.path(), device_);
+    headless_ = std::make_unique<rt::Headless>(packageDir_, storage_.path(), device_, 1, drawingThreads);
     if (unixTime_) headless_->clock.unixStart = *unixTime_;
     if (nativeSide_) nativeSide_(runtime());
     main_ = &runtime().stage.content.add<Main>(settings_);
@@ -85,6 +85,9 @@ class App {
     if (auto* found = dynamic_cast<T*>(main_->sceneController->getStartScene())) return *found;
     throw std::runtime_error("the scene asked for is not running");
   }
+
+  /// Set before `launch`: the game then draws art ahead on so many threads, as it does outside tests.
+  int drawingThreads = 0;
 
  private:
   std::string packageDir_ = rt::programFolder();
