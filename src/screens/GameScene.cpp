@@ -4,6 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "data/Pro.h"
+#include "frame/BitmapDataMaster.h"
 #include "frame/ButtonManager.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
@@ -81,10 +82,21 @@ void GameScene::_start() {
   addButtons();
   header_.setStage(selectNo_, main._tables->getStageName(selectNo_));
   hakoPop_.setHako(stageTag_);
-  // Its closed and open pictures and its views, for when the work button is pressed.
-  hakoPop_.drawArtAhead(true);
+  keepPopUpsDrawn();
   main.ad_fotter->_start();
   main.soundMaster->playSE("SE_TICK");
+}
+
+// The box's closed and open pictures and its views, for when the work button is pressed, then the pop-ups
+// that the shop opens, with the hint's and the answer's pictures. Asked for again now and then, so that the
+// cache keeps them over the talk's pictures that have gone by.
+void GameScene::keepPopUpsDrawn() {
+  hakoPop_.drawArtAhead(true);
+  itemPop_.drawArtAhead(true);
+  logHintPop_.drawArtAhead(true);
+  dogaPop_.drawArtAhead(true);
+  main.bitmapDataMaster->getHintBmp("HINT_" + stageTag_ + "_BMP")->drawAhead();
+  main.bitmapDataMaster->getAnsBmp("ANS_" + stageTag_ + "_BMP")->drawAhead();
 }
 
 bool GameScene::addStageView() {
@@ -126,6 +138,10 @@ void GameScene::_taiki() {
 }
 
 void GameScene::play_loop() {
+  if (++framesSinceKept_ >= main.fps * KEEP_DRAWN_SECONDS) {
+    framesSinceKept_ = 0;
+    keepPopUpsDrawn();
+  }
   const Pointer pointer = std::exchange(mouseFlg_, Pointer::NONE);
   runFrame(std::exchange(buttonFlg_, Button::NONE), pointer);
   // A release that the frame dropped must not leave the item hanging in the air.

@@ -92,6 +92,7 @@ class GameScene : public Scene {
   void delayLine(int frames);
   void textWriteStart();
   void textLoop();
+  void keepPopUpsDrawn();
   void nextTalk();
   void kaiwaEnd();
   void closeTalkWindow();
@@ -127,6 +128,8 @@ class GameScene : public Scene {
   HeaderIntro header_;
   TextWrite textWrite_;
 
+  static constexpr int KEEP_DRAWN_SECONDS = 2;
+  int framesSinceKept_ = 0;
   int selectNo_ = 0;
   std::string stageTag_;
   STAGE_BASE* stageMC_ = nullptr;
