@@ -82,19 +82,16 @@ void GameScene::_start() {
   addButtons();
   header_.setStage(selectNo_, main._tables->getStageName(selectNo_));
   hakoPop_.setHako(stageTag_);
-  keepPopUpsDrawn();
+  keepBoxDrawn();
   main.ad_fotter->_start();
   main.soundMaster->playSE("SE_TICK");
 }
 
-// The box's closed and open pictures and its views, for when the work button is pressed, then the pop-ups
-// that the shop opens, with the hint's and the answer's pictures. Asked for again now and then, so that the
-// cache keeps them over the talk's pictures that have gone by.
-void GameScene::keepPopUpsDrawn() {
+// The box's closed and open pictures and its views, for when the work button is pressed, and the hint's and
+// the answer's pictures. Asked for again now and then, so that the cache keeps them over the talk's pictures
+// that have gone by.
+void GameScene::keepBoxDrawn() {
   hakoPop_.drawArtAhead(true);
-  itemPop_.drawArtAhead(true);
-  logHintPop_.drawArtAhead(true);
-  dogaPop_.drawArtAhead(true);
   main.bitmapDataMaster->getHintBmp("HINT_" + stageTag_ + "_BMP")->drawAhead();
   main.bitmapDataMaster->getAnsBmp("ANS_" + stageTag_ + "_BMP")->drawAhead();
 }
@@ -140,7 +137,7 @@ void GameScene::_taiki() {
 void GameScene::play_loop() {
   if (++framesSinceKept_ >= main.fps * KEEP_DRAWN_SECONDS) {
     framesSinceKept_ = 0;
-    keepPopUpsDrawn();
+    keepBoxDrawn();
   }
   const Pointer pointer = std::exchange(mouseFlg_, Pointer::NONE);
   runFrame(std::exchange(buttonFlg_, Button::NONE), pointer);

@@ -92,7 +92,7 @@ class GameScene : public Scene {
   void delayLine(int frames);
   void textWriteStart();
   void textLoop();
-  void keepPopUpsDrawn();
+  void keepBoxDrawn();
   void nextTalk();
   void kaiwaEnd();
   void closeTalkWindow();

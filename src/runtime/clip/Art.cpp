@@ -194,8 +194,18 @@ bool ArtDef::covers(Point point) const {
          drawn->image.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) >> 24 >= HIT_ALPHA;
 }
 
+namespace {
+Matrix scaleOf(const PaintState& state) {
+  return state.rest.invertible() ? state.rest : state.matrix.linear();
+}
+}  // namespace
+
 std::shared_ptr<const Raster> Art::rasterFor(const PaintState& state) const {
-  return definition_->raster(state.rest.invertible() ? state.rest : state.matrix.linear());
+  return definition_->raster(scaleOf(state));
+}
+
+void Art::markShown(const PaintState& state) const {
+  runtime().rasters().markShown(definition_->stamp(), scaleOf(state));
 }
 
 Rect Art::opaqueArea(const PaintState& state) const {

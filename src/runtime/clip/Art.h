@@ -72,6 +72,7 @@ class Art : public DisplayObject {
   }
   double paintMargin() const override { return definition_->margin(); }
   Rect opaqueArea(const PaintState& state) const override;
+  void markShown(const PaintState& state) const override;
   void paint(Canvas& canvas, const PaintState& state) const override;
   bool drawAhead(const Matrix& rest, bool hiddenToo) const override;
 

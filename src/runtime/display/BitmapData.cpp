@@ -32,6 +32,10 @@ bool BitmapData::drawAhead() const {
   return prepare_(density());
 }
 
+void BitmapData::markShown() const {
+  if (!image_) runtime().rasters().markShown(stamp_, Matrix::scaling(density(), density()));
+}
+
 double BitmapData::density() const { return image_ ? density_ : runtime().stage.density; }
 
 std::shared_ptr<const Image> BitmapData::image() const {

@@ -25,6 +25,8 @@ class BitmapData {
   /// For a lazy picture whose pixels are not at hand, has its parts drawn ahead. True while some of them are
   /// still to come.
   bool drawAhead() const;
+  /// For a lazy picture: its pixels are on the screen.
+  void markShown() const;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -68,6 +70,9 @@ class Bitmap : public DisplayObject {
   void paint(Canvas& canvas, const PaintState& state) const override;
   bool drawAhead(const Matrix& /*rest*/, bool /*hiddenToo*/) const override {
     return bitmapData && bitmapData->drawAhead();
+  }
+  void markShown(const PaintState& /*state*/) const override {
+    if (bitmapData) bitmapData->markShown();
   }
 };
 

@@ -117,6 +117,9 @@ class DisplayObject : public Tracked, public std::enable_shared_from_this<Displa
   /// Asks for the art to be drawn ahead at the scale of `rest`, as `PaintState::rest`. True while some of it
   /// is not at hand yet.
   virtual bool drawAhead(const Matrix& /*rest*/, bool /*hiddenToo*/) const { return false; }
+  /// Tells the raster cache that the leaf is on the screen, so that its raster is not the next to go though
+  /// nothing repaints it.
+  virtual void markShown(const PaintState&) const {}
 
  private:
   friend class Container;

@@ -121,6 +121,12 @@ void DrawList::addContent(const DisplayObject& object, const Context& context) {
                     box});
 }
 
+void DrawList::markShown() const {
+  for (const Node& node : nodes_) {
+    if (node.leaf) node.leaf->markShown(node.state);
+  }
+}
+
 void DrawList::paint(Canvas& canvas, const Rect& area) const { paintRange(canvas, 0, nodes_.size(), area); }
 
 void DrawList::takeCovered(std::size_t index, std::vector<Rect>& uncovered) const {

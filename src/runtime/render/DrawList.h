@@ -23,6 +23,8 @@ class DrawList {
   const std::vector<Mark>& marks() const { return marks_; }
   /// Paints what touches `area`; the caller clips the canvas to it.
   void paint(Canvas& canvas, const Rect& area) const;
+  /// Tells every leaf that it is on the screen.
+  void markShown() const;
 
  private:
   /// A leaf, or an effect over the nodes that follow it up to `end`.

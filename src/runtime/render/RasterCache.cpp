@@ -96,6 +96,11 @@ std::shared_ptr<const Raster> RasterCache::keep(const Key& key, Raster made) {
   return raster;
 }
 
+void RasterCache::markShown(std::uint64_t drawing, const Matrix& scale) {
+  if (const auto found = entries_.find(keyOf(drawing, scale)); found != entries_.end())
+    found->second.lastUsed = ++clock_;
+}
+
 std::shared_ptr<const Raster> RasterCache::any(std::uint64_t drawing) const {
   const auto found = entries_.lower_bound({drawing, {std::numeric_limits<long>::min()}});
   return found != entries_.end() && found->first.first == drawing ? found->second.raster : nullptr;

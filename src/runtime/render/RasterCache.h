@@ -41,6 +41,8 @@ class RasterCache {
   /// The raster at hand; else waits for the one on its way, or has `make` draw it now.
   std::shared_ptr<const Raster> get(std::uint64_t drawing, const Matrix& scale,
                                     const std::function<Raster()>& make, std::string_view what = {});
+  /// The raster, if at hand, is on the screen: kept as if just used.
+  void markShown(std::uint64_t drawing, const Matrix& scale);
   /// The drawing at whatever scale is at hand; null if at none.
   std::shared_ptr<const Raster> any(std::uint64_t drawing) const;
 

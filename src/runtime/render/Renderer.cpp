@@ -67,6 +67,8 @@ std::vector<Rect> Renderer::render(Stage& stage, Canvas& canvas) {
 
   runtime().rasters().collect();
   const DrawList list(stage, matrix, view);
+  // Before anything new is drawn, which may make room by dropping what shows but did not change.
+  list.markShown();
   const auto dirty = whole ? std::vector{surface_} : differences(shown_, list.marks());
   shown_ = list.marks();
   for (const Rect& area : dirty) {
