@@ -30,6 +30,16 @@ std::shared_ptr<KakudaiBaseMC> KakudaiBaseMC::create(const std::string& stageTag
   return still;
 }
 
+void KakudaiBaseMC::drawAhead(const std::string& stageTag, int itemNo, rt::Container& parent) {
+  if (!exists(stageTag, itemNo)) return;
+  // A plain clip of the same file has the same art, and does nothing of its own.
+  const auto standIn = std::make_shared<rt::Clip>(fileOf(stageTag, itemNo));
+  standIn->visible = false;
+  parent.addChild(standIn);
+  standIn->drawArtAhead();
+  standIn->removeFromParent();
+}
+
 void KakudaiBaseMC::turnOnTap(std::string sound) {
   mouseChildren = false;
   main.myClickManager->addEventListener(*this, [this, sound = std::move(sound)] {

@@ -20,6 +20,8 @@ class KakudaiBaseMC : public rt::Clip {
   static bool exists(const std::string& stageTag, int itemNo);
   /// Null if the item has no close-up.
   static std::shared_ptr<KakudaiBaseMC> create(const std::string& stageTag, int itemNo);
+  /// Has the close-up's art drawn ahead as it would show under `parent`, without building it.
+  static void drawAhead(const std::string& stageTag, int itemNo, rt::Container& parent);
 
   virtual void changeVisible(bool shown) { visible = shown; }
   /// Whether another item may be used on the view now.

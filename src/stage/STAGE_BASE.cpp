@@ -31,6 +31,13 @@ std::vector<Layer> layersOfStep(const stage::ViewSpec& spec, std::string_view st
   return {};
 }
 
+std::string_view stepAfter(std::string_view step) {
+  if (step == "scenario_1") return "nazotoki";
+  if (step == "nazotoki") return "scenario_2";
+  if (step == "scenario_2") return "scenario_3";
+  return "";
+}
+
 /// Leaves a faded layer ready for the next step that shows it.
 void putAway(rt::Clip& layer) {
   layer.visible = false;
@@ -88,6 +95,8 @@ void STAGE_BASE::chengeStep(std::string_view step) {
   const bool puzzle = step == "nazotoki";
   showTapMarks(puzzle);
   Tutility::toEnabled(*this, puzzle);
+  // The next step's pictures, while the player reads this one's talk.
+  for (const Layer which : layersOfStep(spec_, stepAfter(step))) layer(which).drawArtAhead();
 }
 
 void STAGE_BASE::allMCVisibleFalse() {

@@ -74,6 +74,11 @@ void ItemPop::showItem(const std::string& tag, int itemNo) {
   shownItems_.insert(itemNo);
   itemMC_.setItemBmp(tag, itemNo);
   itemMC_.drawArtAhead(true);
+  // And its close-up, should it have one and be tapped.
+  if (!kakudaiItem(itemNo)) {
+    KakudaiBaseMC::drawAhead(tag, itemNo, dialogMC);
+    kakudaiBackMC_.drawArtAhead();
+  }
   itemHitAreaMC_.gotoAndStop(reactsToTap(tag, itemNo) ? 1 : 2);
   if (const rt::Rect picture = itemMC_.localBounds(); !picture.empty()) {
     itemHitAreaMC_.setWidth(picture.width);
