@@ -121,6 +121,9 @@ void GameScene::startEndFade(int frame) {
   fadeMC_.gotoAndStop(frame);
   fadeMC_.visible = true;
   fadeMC_.alpha = 0;
+  // What the fade leads to: the epilogue offer and the result sheet.
+  dogaPop_.drawArtAhead();
+  resultPop_.drawArtAhead();
 }
 
 bool GameScene::endFadeLoop() {
