@@ -36,6 +36,9 @@ void releaseFreedMemory() {
 void shareHeapsBetweenThreads() {
 #if defined(__GLIBC__)
   mallopt(M_ARENA_MAX, 1);
+  // Large buffers, such as the layers that drawing makes, are mapped and go back when freed. Left alone, the
+  // threshold rises with every such buffer freed, and later ones stay in the heap.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
 }
 

@@ -8,7 +8,8 @@
 namespace rt {
 
 namespace {
-constexpr int MOST_THREADS = 4;
+/// Each drawing holds layers as large as the piece; more threads held more memory than they saved time.
+constexpr int MOST_THREADS = 2;
 }  // namespace
 
 Workers::Workers(int threads) {
