@@ -87,11 +87,12 @@ void GameScene::_start() {
   main.soundMaster->playSE("SE_TICK");
 }
 
-// The box's closed and open pictures and its views, for when the work button is pressed, and the hint's and
-// the answer's pictures. Asked for again now and then, so that the cache keeps them over the talk's pictures
-// that have gone by.
+// The box's closed and open pictures and its views, for when the work button is pressed, what the view shows
+// next beyond its steps, and the hint's and the answer's pictures. Asked for again now and then, so that the
+// cache keeps them over the talk's pictures that have gone by.
 void GameScene::keepBoxDrawn() {
   hakoPop_.drawArtAhead(true);
+  stageMC_->drawComingArtAhead();
   main.bitmapDataMaster->getHintBmp("HINT_" + stageTag_ + "_BMP")->drawAhead();
   main.bitmapDataMaster->getAnsBmp("ANS_" + stageTag_ + "_BMP")->drawAhead();
 }

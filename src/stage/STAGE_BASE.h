@@ -48,6 +48,8 @@ class STAGE_BASE : public rt::Clip {
 
   /// True if the view uses up the item that was let go. Only the last stage takes one.
   virtual bool hitTestMC(const SwipeItemMC& item);
+  /// Has what the view may show next, beyond its steps' pictures, drawn ahead; asked for now and then.
+  virtual void drawComingArtAhead() {}
   /// The last stage plays its closing effect over the next ticks and then calls back once.
   virtual void startLastStageEffect(std::function<void()> callback);
 
