@@ -88,7 +88,7 @@ void GameScene::_start() {
 }
 
 // The box's closed and open pictures and its views, for when the work button is pressed, what the view shows
-// next, and the hint's and the answer's pictures. Asked for again now and then, so that the
+// next beyond its steps, and the hint's and the answer's pictures. Asked for again now and then, so that the
 // cache keeps them over the talk's pictures that have gone by.
 void GameScene::keepBoxDrawn() {
   hakoPop_.drawArtAhead(true);

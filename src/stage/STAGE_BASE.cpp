@@ -96,12 +96,7 @@ void STAGE_BASE::chengeStep(std::string_view step) {
   showTapMarks(puzzle);
   Tutility::toEnabled(*this, puzzle);
   // The next step's pictures, while the player reads this one's talk.
-  nextStep_ = stepAfter(step);
-  drawComingArtAhead();
-}
-
-void STAGE_BASE::drawComingArtAhead() {
-  for (const Layer which : layersOfStep(spec_, nextStep_)) layer(which).drawArtAhead();
+  for (const Layer which : layersOfStep(spec_, stepAfter(step))) layer(which).drawArtAhead();
 }
 
 void STAGE_BASE::allMCVisibleFalse() {
