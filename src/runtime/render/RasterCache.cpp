@@ -63,16 +63,15 @@ double RasterCache::now() {
 Raster RasterCache::tallied(const std::function<Raster()>& make, std::string_view what, const char* how,
                             int& count, double& milliseconds) {
   const double start = now();
-  ++drawingDepth_;
+  struct Nested {
+    int& depth;
+    explicit Nested(int& d) : depth(++d) {}
+    ~Nested() { --depth; }
+  };
   Raster made = [&] {
-    try {
-      return make();
-    } catch (...) {
-      --drawingDepth_;
-      throw;
-    }
+    const Nested inside(drawingDepth_);
+    return make();
   }();
-  --drawingDepth_;
   const double took = since(start);
   if (drawingDepth_ == 0) {
     ++count;
@@ -113,8 +112,8 @@ bool RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::siz
   if (!workers_->any()) return false;
   const Key key = keyOf(drawing, scale);
   // Asked for again, so wanted soon: kept as if just used.
-  if (const auto found = entries_.find(key); found != entries_.end()) {
-    found->second.lastUsed = ++clock_;
+  if (entries_.contains(key)) {
+    markShown(drawing, scale);
     return false;
   }
   if (pending_.contains(key)) return true;
