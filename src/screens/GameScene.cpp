@@ -11,6 +11,7 @@
 #include "frame/SceneController.h"
 #include "frame/Tutility.h"
 #include "runtime/clip/Library.h"
+#include "screens/mc/ItemMC.h"
 #include "stage/STAGE_BASE.h"
 
 namespace quonta {
@@ -82,17 +83,23 @@ void GameScene::_start() {
   addButtons();
   header_.setStage(selectNo_, main._tables->getStageName(selectNo_));
   hakoPop_.setHako(stageTag_);
+  for (int itemNo = 1;; ++itemNo) {
+    auto picture = main.bitmapDataMaster->getItemBmp(ItemMC::pictureName(stageTag_, itemNo));
+    if (!picture) break;
+    itemPictures_.push_back(std::move(picture));
+  }
   keepBoxDrawn();
   main.ad_fotter->_start();
   main.soundMaster->playSE("SE_TICK");
 }
 
 // The box's closed and open pictures and its views, for when the work button is pressed, what the view shows
-// next beyond its steps, and the hint's and the answer's pictures. Asked for again now and then, so that the
-// cache keeps them over the talk's pictures that have gone by.
+// next beyond its steps, the items' pictures, and the hint's and the answer's pictures. Asked for again now
+// and then, so that the cache keeps them over the talk's pictures that have gone by.
 void GameScene::keepBoxDrawn() {
   hakoPop_.drawArtAhead(true);
   stageMC_->drawComingArtAhead();
+  for (const auto& picture : itemPictures_) picture->drawAhead();
   main.bitmapDataMaster->getHintBmp("HINT_" + stageTag_ + "_BMP")->drawAhead();
   main.bitmapDataMaster->getAnsBmp("ANS_" + stageTag_ + "_BMP")->drawAhead();
 }

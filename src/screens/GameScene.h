@@ -133,6 +133,8 @@ class GameScene : public Scene {
   int selectNo_ = 0;
   std::string stageTag_;
   STAGE_BASE* stageMC_ = nullptr;
+  /// The stage's items' pictures, for the moment each is given.
+  std::vector<std::shared_ptr<const rt::BitmapData>> itemPictures_;
 
   StageStep stageStat_ = STEP_HEADER, oldStageStat_ = STEP_HEADER;
   Button buttonFlg_ = Button::NONE;

@@ -28,7 +28,12 @@ std::shared_ptr<BitmapData> BitmapData::lazy(int width, int height, Painter pain
 }
 
 bool BitmapData::drawAhead() const {
-  if (image_ || !prepare_ || runtime().rasters().any(stamp_)) return false;
+  if (image_ || !prepare_) return false;
+  if (runtime().rasters().any(stamp_)) {
+    // Asked for again, so wanted soon.
+    markShown();
+    return false;
+  }
   return prepare_(density());
 }
 

@@ -23,7 +23,7 @@ class BitmapData {
   /// and not in the runtime's bounded cache. Drawing into it turns it into an ordinary picture.
   static std::shared_ptr<BitmapData> lazy(int width, int height, Painter painter, Preparer prepare = {});
   /// For a lazy picture whose pixels are not at hand, has its parts drawn ahead. True while some of them are
-  /// still to come.
+  /// still to come. Pixels at hand are kept as if just shown.
   bool drawAhead() const;
   /// For a lazy picture: its pixels are on the screen.
   void markShown() const;

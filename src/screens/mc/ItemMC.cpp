@@ -14,9 +14,12 @@ ItemMC::ItemMC() : itemBmp_(add<rt::Bitmap>()) {
 void ItemMC::setItemBmp(const std::string& stageTag, int itemNo) {
   stageTag_ = stageTag;
   itemNo_ = itemNo;
-  const std::string pictureName = "ITEM_" + stageTag + "_" + std::to_string(itemNo) + "_BMP";
-  itemBmp_.bitmapData = Main::getInstance().bitmapDataMaster->getItemBmp(pictureName);
+  itemBmp_.bitmapData = Main::getInstance().bitmapDataMaster->getItemBmp(pictureName(stageTag, itemNo));
   itemBmp_.setPosition(itemBmp_.localBounds().center() * -1);
+}
+
+std::string ItemMC::pictureName(const std::string& stageTag, int itemNo) {
+  return "ITEM_" + stageTag + "_" + std::to_string(itemNo) + "_BMP";
 }
 
 void ItemMC::shrinkSide(double naturalLength) {

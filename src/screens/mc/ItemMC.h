@@ -15,6 +15,9 @@ class ItemMC : public rt::Clip {
 
   ItemMC();
 
+  /// The name of the item's picture in the library.
+  static std::string pictureName(const std::string& stageTag, int itemNo);
+
   /// Shows nothing if the item has no picture.
   void setItemBmp(const std::string& stageTag, int itemNo);
   const std::string& getStageTag() const { return stageTag_; }
