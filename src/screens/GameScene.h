@@ -140,6 +140,8 @@ class GameScene : public Scene {
   Button buttonFlg_ = Button::NONE;
   Fade fadeFlg_ = Fade::NONE, kuroFadeFlg_ = Fade::NONE;
   int fadeCnt_ = 0, kuroFadeDelayCnt_ = 0;
+  /// Frames that the epilogue's fade has waited for its pictures.
+  int artWaitFrames_ = 0;
 
   std::string playScenarioTag_;
   std::vector<ScenarioLine> scenarioDataArr_;

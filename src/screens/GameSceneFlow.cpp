@@ -108,7 +108,11 @@ void GameScene::endingLoop() {
   textWriteStart();
 }
 
-void GameScene::fadeStartSction2() { startEndFade(FADE_AFTER_ENDING); }
+void GameScene::fadeStartSction2() {
+  // The epilogue was drawn ahead when the ending began, and may have made way since for the talk's pictures.
+  if (main._tables->getStageDogaNum(selectNo_) > 0) stageMC_->drawStepAhead("scenario_3");
+  startEndFade(FADE_AFTER_ENDING);
+}
 
 void GameScene::fadeStartSction3() {
   startEndFade(main._tables->getStageEndBlack(selectNo_) > 0 ? FADE_AFTER_DARK_EPILOGUE
@@ -174,6 +178,12 @@ void GameScene::dogaCallBack(bool watched) {
 }
 
 void GameScene::clearForEpilogue() {
+  // The screen stays black until all that the fade uncovers is at hand, for a second at most, so that it
+  // never stalls on the epilogue's pictures.
+  if (fadeCnt_ == 0 && artWaitFrames_ < main.fps && main.drawArtAhead()) {
+    ++artWaitFrames_;
+    return;
+  }
   if (fadeCnt_ == 0) main.soundMaster->stopFadeBGM(800);
   if (fadeCnt_ == EPILOGUE_FADE_FRAMES / 2) {
     main.soundMaster->playFadeBGM("BGM_SOTO_" + std::to_string(main._tables->getStageEndBgmNo(selectNo_)),

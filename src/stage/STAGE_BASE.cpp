@@ -96,7 +96,11 @@ void STAGE_BASE::chengeStep(std::string_view step) {
   showTapMarks(puzzle);
   Tutility::toEnabled(*this, puzzle);
   // The next step's pictures, while the player reads this one's talk.
-  for (const Layer which : layersOfStep(spec_, stepAfter(step))) layer(which).drawArtAhead();
+  drawStepAhead(stepAfter(step));
+}
+
+void STAGE_BASE::drawStepAhead(std::string_view step) const {
+  for (const Layer which : layersOfStep(spec_, step)) layer(which).drawArtAhead();
 }
 
 void STAGE_BASE::allMCVisibleFalse() {

@@ -50,6 +50,8 @@ class STAGE_BASE : public rt::Clip {
   virtual bool hitTestMC(const SwipeItemMC& item);
   /// Has what the view may show next, beyond its steps' pictures, drawn ahead; asked for now and then.
   virtual void drawComingArtAhead() {}
+  /// Has the pictures of a step, as `chengeStep` names it, drawn ahead.
+  void drawStepAhead(std::string_view step) const;
   /// The last stage plays its closing effect over the next ticks and then calls back once.
   virtual void startLastStageEffect(std::function<void()> callback);
 

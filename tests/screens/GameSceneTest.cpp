@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "frame/SceneController.h"
+#include "runtime/render/RasterCache.h"
 #include "support/TestStage.h"
 
 namespace quonta::test {
@@ -77,6 +81,33 @@ TEST(GameScene, OnlyAWatchedVideoStartsTheEpilogueAndOnlyOnce) {
   stage.scene().dogaCallBack(true);
   EXPECT_EQ(logOf(stage), log);
   EXPECT_EQ(stage.framesUntil([&] { return stage.shows("_kaiwaWindowMC"); }), 100);
+}
+
+TEST(GameScene, TheEpilogueFadesInOnlyOnArtAtHand) {
+  TestStage stage({.drawingThreads = 2});
+  rt::RasterCache& rasters = stage.game.headless.runtime.rasters();
+  stage.play("talk");
+  stage.play(SOLVE);
+  {
+    // What is drawn from the ending on is gone again, as if a long ending had filled the cache.
+    const rt::RasterCache::Scratch forgotten(rasters);
+    stage.play("tap _completeBtn; talk scenario_2");
+    stage.framesUntil([&] { return stage.shows("_dogaPop"); });
+    stage.scene().dogaCallBack(true);
+  }
+  const rt::Clip& fade = stage.scene().child("_fadeMC");
+  const int held = stage.framesUntil([&] {
+    if (fade.alpha < 1) return true;
+    stage.game.headless.render();
+    // A device's frame gives the workers time; the loop's virtual clock would not.
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return false;
+  });
+  const rt::RasterCache::Tally before = rasters.tally();
+  stage.game.headless.render();
+  EXPECT_LT(held, stage.game.main.fps);
+  EXPECT_EQ(rasters.tally().drawnHere, before.drawnHere);
+  EXPECT_EQ(rasters.tally().waitedFor, before.waitedFor);
 }
 
 TEST(GameScene, AStageWithoutAViewLeadsBackToTheBook) {

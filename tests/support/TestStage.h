@@ -58,6 +58,7 @@ struct StageSetup {
   /// Classes that stand in for the game's own, by name.
   std::map<std::string, rt::Library::Factory> classes = {};
   rt::Device device = rt::Device::profile(rt::DeviceKind::DESKTOP);
+  int drawingThreads = 0;
 };
 
 /// The real screens around one stage of bare rectangles, so that tests depend on no stage's art, script or
@@ -168,7 +169,9 @@ class TestStage {
 
  public:
   explicit TestStage(const StageSetup& setup = {})
-      : package_(setup), game(package_.path(), setup.device), stageNo(game.stageNoOf(setup.tag)) {
+      : package_(setup),
+        game(package_.path(), setup.device, setup.drawingThreads),
+        stageNo(game.stageNoOf(setup.tag)) {
     if (stageNo > 1) game.prepareSave(stageNo);
     player.enterStage(stageNo);
   }
