@@ -107,6 +107,29 @@ TEST_F(RenderTest, AGroupFadesAndIsTintedAsOnePicture) {
       << "the orange below the dot must not shine through";
 }
 
+TEST_F(RenderTest, AStillTintedGroupIsTintedOnceWhateverChangesOverIt) {
+  pair.colorTransform = {0.5, 0.5, 0.5, 0, 0, 0};
+  // Over a part of the group.
+  wall.x = 50;
+  wall.alpha = 0.5;
+  repaint();
+  EXPECT_EQ(screen.at(165, 165), 0xff643200u);
+  const rt::Image first = screen;
+  const auto& tally = headless.runtime.rasters().tally();
+  const int drawn = tally.drawnHere;
+  for (const double alpha : {0.4, 0.3, 0.5}) {
+    wall.alpha = alpha;
+    ASSERT_FALSE(repaint().empty());
+  }
+  EXPECT_EQ(tally.drawnHere, drawn);
+  EXPECT_EQ(largestDifference(screen, first), 0);
+  // Tinted anew once it changes.
+  pair.child("_dot").visible = false;
+  repaint();
+  EXPECT_EQ(tally.drawnHere, drawn + 1);
+  EXPECT_EQ(screen.at(190, 190), 0xff643200u);
+}
+
 TEST_F(RenderTest, PicturesAndSnapshotsHaveTheScreensDensity) {
   stage.density = 3;
   const auto picture = headless.runtime.library.picture("Picture");

@@ -27,7 +27,7 @@ bool isUprightRectangle(const Outline& outline, const Matrix& matrix) {
   return p.size() == 4 && p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
 }
 
-void tint(cairo_surface_t* surface, const ColorTransform& color) {
+void tintSurface(cairo_surface_t* surface, const ColorTransform& color) {
   const auto fixed = [](double multiplier, double offset) {
     return std::pair{static_cast<int>(std::lround(multiplier * 256)),
                      static_cast<int>(std::lround(offset * 256 / 255))};
@@ -65,7 +65,15 @@ Canvas::Canvas(void* pixels, int width, int height, int stride)
   cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
 }
 
+Canvas::Canvas(Image& image, Point origin) : Canvas(image) {
+  cairo_surface_set_device_offset(cairo_get_target(cairo_), -origin.x, -origin.y);
+  area_.x = origin.x;
+  area_.y = origin.y;
+}
+
 Canvas::~Canvas() { cairo_destroy(cairo_); }
+
+void Canvas::tint(const ColorTransform& color) { tintSurface(cairo_get_target(cairo_), color); }
 
 void Canvas::trace(const Outline& outline, const Matrix& matrix) {
   cairo_new_path(cairo_);
@@ -129,7 +137,7 @@ Canvas::Clipped::~Clipped() { cairo_restore(canvas_.cairo_); }
 void Canvas::beginLayer() { cairo_push_group(cairo_); }
 
 void Canvas::endLayer(double alpha, const ColorTransform& color) {
-  if (color != ColorTransform{}) tint(cairo_get_group_target(cairo_), color);
+  if (color != ColorTransform{}) tintSurface(cairo_get_group_target(cairo_), color);
   cairo_pop_group_to_source(cairo_);
   cairo_paint_with_alpha(cairo_, alpha);
   setColor(cairo_, 0, 1);

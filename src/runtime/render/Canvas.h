@@ -13,6 +13,8 @@ namespace rt {
 class Canvas {
  public:
   explicit Canvas(Image& image);
+  /// Draws into the image as if its top left pixel lay at `origin` of a larger canvas.
+  Canvas(Image& image, Point origin);
   /// Draws into memory laid out like an `Image`'s, with `stride` bytes from row to row.
   Canvas(void* pixels, int width, int height, int stride);
   Canvas(const Canvas&) = delete;
@@ -39,6 +41,9 @@ class Canvas {
    private:
     Canvas& canvas_;
   };
+
+  /// Tints all that is drawn so far.
+  void tint(const ColorTransform& color);
 
   /// What is drawn between these two is faded and tinted as one picture. Clip first: a layer costs its area.
   void beginLayer();

@@ -4,7 +4,9 @@
 #include <bit>
 #include <utility>
 
+#include "runtime/Runtime.h"
 #include "runtime/display/Container.h"
+#include "runtime/render/RasterCache.h"
 
 namespace rt {
 
@@ -90,11 +92,20 @@ void DrawList::add(const DisplayObject& object, Context context) {
         context.signature = mixed(context.signature, {point.x, point.y});
     }
   }
-  const std::size_t index = nodes_.size();
+  const std::size_t index = nodes_.size(), firstMark = marks_.size();
   nodes_.push_back({.state = {.alpha = alpha}, .clips = std::move(clips), .color = color});
   addContent(object, context);
   Node& effect = nodes_[index];
   effect.end = nodes_.size();
+  if (color != ColorTransform{}) {
+    // Apart from the art's stamps, which count up from 1.
+    effect.content = mixed(~std::uint64_t{0}, {});
+    for (std::size_t i = firstMark; i < marks_.size(); ++i) {
+      const Rect& box = marks_[i].box;
+      effect.content = mixed(
+          effect.content, {std::bit_cast<double>(marks_[i].signature), box.x, box.y, box.width, box.height});
+    }
+  }
   for (std::size_t i = index + 1; i < effect.end; i = nodes_[i].end)
     effect.box = effect.box.united(nodes_[i].box);
   // A lone leaf can fade by itself, which spares the layer.
@@ -124,6 +135,7 @@ void DrawList::addContent(const DisplayObject& object, const Context& context) {
 void DrawList::markShown() const {
   for (const Node& node : nodes_) {
     if (node.leaf) node.leaf->markShown(node.state);
+    if (node.content) runtime().rasters().markShown(node.content, {});
   }
 }
 
@@ -181,9 +193,28 @@ void DrawList::paintEffect(Canvas& canvas, std::size_t index, std::size_t clip, 
   if (effect.state.alpha == 1 && effect.color == ColorTransform{})
     return paintRange(canvas, index + 1, effect.end, area);
   const Canvas::Clipped inside(canvas, Outline::rectangle(area));
+  if (effect.content) return paintTinted(canvas, index);
   canvas.beginLayer();
   paintRange(canvas, index + 1, effect.end, area);
   canvas.endLayer(effect.state.alpha, effect.color);
+}
+
+// Tinting a layer costs a pass over all its pixels, in every frame that paints it: a darkened backdrop under
+// a fade would pay it in each frame of the fade.
+void DrawList::paintTinted(Canvas& canvas, std::size_t index) const {
+  const Node& effect = nodes_[index];
+  const Rect& box = effect.box;
+  const auto layer = runtime().rasters().get(
+      effect.content, {},
+      [&] {
+        Image pixels(static_cast<int>(box.width), static_cast<int>(box.height));
+        Canvas into(pixels, {box.x, box.y});
+        paintRange(into, index + 1, effect.end, box);
+        into.tint(effect.color);
+        return Raster{std::move(pixels), Matrix::translation(-box.x, -box.y)};
+      },
+      "tinted layer");
+  canvas.drawImage(layer->image, Matrix::translation(box.x, box.y), effect.state.alpha);
 }
 
 }  // namespace rt

@@ -35,6 +35,8 @@ class DrawList {
     std::size_t end = 0;
     std::vector<Outline> clips;
     ColorTransform color;
+    /// For an effect that tints: what its leaves paint, as one signature.
+    std::uint64_t content = 0;
   };
   struct Context {
     PaintState state;
@@ -49,6 +51,8 @@ class DrawList {
   void takeCovered(std::size_t index, std::vector<Rect>& uncovered) const;
   void paintRange(Canvas& canvas, std::size_t begin, std::size_t end, const Rect& area) const;
   void paintEffect(Canvas& canvas, std::size_t index, std::size_t clip, const Rect& area) const;
+  /// Paints a tinted effect from the runtime's cache, where it is kept whole, tinted once.
+  void paintTinted(Canvas& canvas, std::size_t index) const;
 
   std::vector<Node> nodes_;
   std::vector<Mark> marks_;
