@@ -101,6 +101,29 @@ TEST(RasterCache, DrawsNothingAheadWithoutWorkersOrBeyondItsRoom) {
   EXPECT_FALSE(alone.drawsAhead());
 }
 
+TEST(RasterCache, DrawingAheadMakesRoomOnlyFromWhatTheFrameDoesNotShow) {
+  rt::RasterCache cache(1, 1, 1);
+  const auto quarter = [] { return rt::Raster{rt::Image(1024, 2048)}; };
+  for (int drawing = 1; drawing <= 4; ++drawing) cache.get(drawing, {}, quarter);
+  const auto prepare = [] { return [] { return rt::Raster{rt::Image(1024, 1024)}; }; };
+
+  cache.collect();
+  for (int drawing = 1; drawing <= 4; ++drawing) cache.markShown(drawing, {});
+  EXPECT_TRUE(cache.drawAhead(5, {}, 4 << 20, prepare));
+  for (int drawing = 1; drawing <= 4; ++drawing) EXPECT_TRUE(cache.any(drawing));
+
+  // In the next frame the first is gone from the screen, and makes the room.
+  cache.collect();
+  for (int drawing = 2; drawing <= 4; ++drawing) cache.markShown(drawing, {});
+  EXPECT_TRUE(cache.drawAhead(5, {}, 4 << 20, prepare));
+  EXPECT_FALSE(cache.any(1));
+  EXPECT_TRUE(cache.any(2));
+  ASSERT_TRUE(eventually([&] {
+    cache.collect();
+    return cache.any(5) != nullptr;
+  }));
+}
+
 constexpr auto SHOP = R"svg(<rect width="640" height="1120" fill="#204060"/>
     <g data-name="_box" transform="translate(320 500) scale(2)">
       <rect x="-60" y="-40" width="120" height="80" rx="8" fill="#c86400" stroke="#402000" stroke-width="4"/>

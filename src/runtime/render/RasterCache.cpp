@@ -11,8 +11,9 @@ namespace rt {
 
 namespace {
 
-/// Room for all the layers of the busiest screen: a cache too small for one frame would repaint in every
-/// frame.
+/// Room for all the layers of the busiest screen, which shows about twelve screenfuls of art at once, and for
+/// what comes next: a cache too small for one frame would repaint in every frame, and one with little room
+/// beyond it would draw on the loop what it dropped a moment before.
 constexpr std::size_t SCREENFULS = 16;
 /// What a piece of unknown size is taken to need until it is back: an eighth of a screenful.
 constexpr std::size_t GUESSED_SHARE = SCREENFULS * 8;
@@ -119,13 +120,15 @@ bool RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::siz
   if (pending_.contains(key)) return true;
   if (bytes == 0) bytes = budget_ / GUESSED_SHARE;
   if (pendingBytes_ + bytes > budget_ / AHEAD_SHARE) return true;
+  // What is on the screen stays: pushed out, it would be drawn again on the loop in the next frame.
+  if (!makeRoom(bytes, shownSince_)) return true;
   pendingBytes_ += bytes;
-  makeRoom(0);
   pending_.emplace(key, Pending{workers_->submit(prepare()), bytes});
   return true;
 }
 
 void RasterCache::collect() {
+  shownSince_ = clock_;
   for (auto pending = pending_.begin(); pending != pending_.end();) {
     if (!workers_->finished(*pending->second.job)) {
       ++pending;
@@ -141,10 +144,14 @@ void RasterCache::collect() {
   }
 }
 
-void RasterCache::makeRoom(std::size_t size) {
+bool RasterCache::makeRoom(std::size_t size, std::uint64_t keptFrom) {
   while (bytes_ + pendingBytes_ + size > budget_ && !entries_.empty()) {
-    drop(std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; }));
+    const auto oldest =
+        std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; });
+    if (oldest->second.lastUsed > keptFrom) return false;
+    drop(oldest);
   }
+  return bytes_ + pendingBytes_ + size <= budget_;
 }
 
 RasterCache::Entries::iterator RasterCache::drop(Entries::iterator entry) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,12 +48,13 @@ class RasterCache {
   std::shared_ptr<const Raster> any(std::uint64_t drawing) const;
 
   /// Has a worker draw what `prepare` returns, unless the raster is at hand or on its way, or the budget has
-  /// no room for so many `bytes` more (0 if not known yet). `prepare` runs here, the work it returns on
-  /// another thread. True while the raster is not at hand, whether on its way or not yet taken on.
+  /// no room for so many `bytes` more (0 if not known yet) without dropping what was used since the frame
+  /// began. `prepare` runs here, the work it returns on another thread. True while the raster is not at hand,
+  /// whether on its way or not yet taken on.
   bool drawAhead(std::uint64_t drawing, const Matrix& scale, std::size_t bytes,
                  const std::function<Work()>& prepare);
-  /// Takes in what the workers have finished. A drawing that failed is forgotten, to fail again, with its
-  /// message, if it is ever needed.
+  /// Takes in what the workers have finished, at the start of a frame. A drawing that failed is forgotten, to
+  /// fail again, with its message, if it is ever needed.
   void collect();
   bool drawsAhead() const;
 
@@ -109,8 +111,9 @@ class RasterCache {
   Raster tallied(const std::function<Raster()>& make, std::string_view what, const char* how, int& count,
                  double& milliseconds);
   std::shared_ptr<const Raster> keep(const Key& key, Raster raster);
-  /// Drops the least recently used until what is kept, what is on its way and `size` fit in the budget.
-  void makeRoom(std::size_t size);
+  /// Drops the least recently used, but none used after `keptFrom`, until what is kept, what is on its way
+  /// and `size` fit in the budget; false if they do not.
+  bool makeRoom(std::size_t size, std::uint64_t keptFrom = std::numeric_limits<std::uint64_t>::max());
   Entries::iterator drop(Entries::iterator entry);
 
   Entries entries_;
@@ -121,6 +124,8 @@ class RasterCache {
   std::size_t budget_ = 0;
   std::size_t bytes_ = 0;
   std::uint64_t clock_ = 0;
+  /// The clock when the frame began: what was used since is on the screen, or wanted for it.
+  std::uint64_t shownSince_ = 0;
   Tally tally_;
   int drawingDepth_ = 0;
 };
