@@ -1,5 +1,7 @@
 #include "runtime/Memory.h"
 
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 #include <sys/mman.h>
 
 #if defined(__GLIBC__)
@@ -31,6 +33,12 @@ void releaseFreedMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+}
+
+void releaseThreadFonts() {
+  // The default font map is the calling thread's own.
+  PangoFontMap* fonts = pango_cairo_font_map_get_default();
+  if (PANGO_IS_FC_FONT_MAP(fonts)) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(fonts));
 }
 
 void shareHeapsBetweenThreads() {

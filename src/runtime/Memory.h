@@ -39,6 +39,10 @@ struct PageAllocator {
 
 /// Gives back to the system the free memory that the heap still holds, as after a scene is taken down.
 void releaseFreedMemory();
+/// Lets go of the fonts, with their glyphs and metrics, that text drawn on the calling thread has loaded.
+/// Each thread that draws has fonts of its own, one for every size and scale it has drawn text at, and they
+/// would otherwise stay until the thread ends; the next text that it draws loads what it needs again.
+void releaseThreadFonts();
 /// Keeps threads to a few heaps, before any thread but the first is started. A heap of each thread's own
 /// would hold on to what the thread freed long after it has stopped drawing.
 void shareHeapsBetweenThreads();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "runtime/Memory.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/RasterCache.h"
@@ -79,6 +80,19 @@ TEST_F(RenderTest, RepaintingWhatChangedGivesThePictureOfAFullRepaint) {
     // Resampling rounds a little differently depending on where a row starts.
     EXPECT_LE(largestDifference(screen, fresh), 3) << "change " << i;
   }
+}
+
+TEST_F(RenderTest, TextLooksTheSameOnceTheThreadHasLetGoOfItsFonts) {
+  rt::TextField& text = scene.field("_text");
+  text.setText("猫と鍵");
+  repaint();
+  const rt::Image before = screen;
+  rt::releaseThreadFonts();
+  text.setText("");
+  repaint();
+  text.setText("猫と鍵");
+  repaint();
+  EXPECT_EQ(largestDifference(screen, before), 0);
 }
 
 TEST(Render, WhatSeveralOpaquePiecesHideTogetherIsNotDrawn) {

@@ -62,7 +62,13 @@ Raster Workers::take(Job& job) {
 
 void Workers::serve() {
   std::unique_lock lock(mutex_);
+  bool drew = false;
   while (true) {
+    if (std::exchange(drew, false) && queue_.empty()) {
+      lock.unlock();
+      releaseThreadFonts();
+      lock.lock();
+    }
     queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
     const std::shared_ptr<Job> job = std::move(queue_.front());
@@ -80,6 +86,7 @@ void Workers::serve() {
     job->raster_ = std::move(raster);
     job->error_ = error;
     job->done_ = true;
+    drew = true;
     done_.notify_all();
   }
 }
