@@ -110,6 +110,24 @@ TEST(GameScene, TheEpilogueFadesInOnlyOnArtAtHand) {
   EXPECT_EQ(rasters.tally().waitedFor, before.waitedFor);
 }
 
+TEST(GameScene, APopUpOpensOnlyOnArtAtHand) {
+  TestStage stage({.drawingThreads = 2});
+  rt::RasterCache& rasters = stage.game.headless.runtime.rasters();
+  const rt::DisplayObject& pop = stage.player.named("_menuPop");
+  stage.player.hand.tap(stage.player.reach("_menuBtn"));
+  const int held = stage.framesUntil([&] {
+    if (pop.isShown() && pop.alpha == 1) return true;
+    stage.game.headless.render();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return false;
+  });
+  const rt::RasterCache::Tally before = rasters.tally();
+  stage.game.headless.render();
+  EXPECT_LT(held, stage.game.main.frames(0.5));
+  EXPECT_EQ(rasters.tally().drawnHere, before.drawnHere);
+  EXPECT_EQ(rasters.tally().waitedFor, before.waitedFor);
+}
+
 TEST(GameScene, AStageWithoutAViewLeadsBackToTheBook) {
   TestStage stage;
   stage.game.main.pro->setSelectStageNo(stage.stageNo + 1);

@@ -2,12 +2,15 @@
 
 #include "frame/Main.h"
 #include "frame/Tutility.h"
+#include "runtime/Runtime.h"
+#include "runtime/render/RasterCache.h"
 
 namespace quonta {
 namespace {
 
 constexpr int OPEN_FRAME = 10;
 constexpr int LAST_FRAME = 17;
+constexpr double LONGEST_HOLD_SECONDS = 0.5;
 
 }  // namespace
 
@@ -25,17 +28,43 @@ void BasePop::openCommon() {
   setPosition({});
   popAnimStat = STEP_FADE_IN;
   enableOpener(false);
+  holdForArt();
+}
+
+// Transparent but in place, so that it takes the taps that the open pop-up would. What the pop-up may show
+// later, hidden now, is asked for too, to be drawn while it opens.
+void BasePop::holdForArt() {
+  endHold();
+  if (!rt::runtime().rasters().drawsAhead()) return;
+  // The first look comes in the next frame, once whoever opened the pop-up has filled it in.
+  stop();
+  alpha = 0;
+  heldFrames_ = 0;
+  hold_ = rt::runtime().loop.enterFrame.connect([this] {
+    drawArtAhead(true);
+    if (drawArtAhead() && ++heldFrames_ < main.frames(LONGEST_HOLD_SECONDS)) return;
+    endHold();
+    play();
+  });
+}
+
+void BasePop::endHold() {
+  if (!hold_.active()) return;
+  hold_.cancel();
+  alpha = 1;
 }
 
 void BasePop::openEnd() { enableOpener(true); }
 
 void BasePop::closeCommon() {
+  endHold();
   popAnimStat = STEP_FADE_OUT;
   gotoAndPlay("POP_CLOSE");
   enableOpener(false);
 }
 
 void BasePop::frameEnd() {
+  endHold();
   stop();
   visible = false;
   x = PARKED_X;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "runtime/Signal.h"
 #include "runtime/display/Clip.h"
 
 namespace quonta {
@@ -44,7 +45,8 @@ class BasePop : public rt::Clip {
   /// Hidden, on frame 1, with the timeline's frame scripts in place.
   explicit BasePop(std::string_view libraryName);
 
-  /// Starts the opening at (0, 0), also when the pop-up is open already.
+  /// Starts the opening at (0, 0), also when the pop-up is open already. Where art is drawn ahead, the
+  /// opening waits, unseen, from this frame until what it shows is at hand, half a second at most.
   void openCommon();
   void openEnd();
   /// Ends a closing.
@@ -59,8 +61,12 @@ class BasePop : public rt::Clip {
 
  private:
   void enableOpener(bool enabled);
+  void holdForArt();
+  void endHold();
 
   std::function<void()> callBackFunction_;
+  rt::Subscription hold_;
+  int heldFrames_ = 0;
   rt::Weak<rt::Clip> gameSceneOpenBtn_;
 };
 
