@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Progress.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/RasterCache.h"
 #include "screens/pop/DogaPop.h"
 #include "screens/pop/LogHintPop.h"
 #include "screens/pop/MenuPop.h"
@@ -19,7 +23,8 @@ constexpr int DRAWER_SLIDE_FRAMES = 15;
 
 template <class Pop>
 struct Rig {
-  explicit Rig(DeviceKind kind = DeviceKind::DESKTOP) : app(kind), pop(place()) {
+  explicit Rig(DeviceKind kind = DeviceKind::DESKTOP, int drawingThreads = 0)
+      : app(kind, drawingThreads), pop(place()) {
     if constexpr (requires { pop.play_loop(); }) {
       frames = app.runtime().loop.enterFrame.connect([weak = rt::Weak(pop)] {
         if (weak) weak->play_loop();
@@ -111,6 +116,31 @@ TEST(LogHintPop, UnlocksTheHintBeforeTheAnswerAndRemembersThePage) {
   EXPECT_FALSE(drawer.pop.getStat());
   drawer.slide("_hintBtn");
   EXPECT_TRUE(drawer.pageShows("_ansContainerMC"));
+}
+
+TEST(LogHintPop, AnUnlockedPictureShowsOnlyOnceItIsAtHand) {
+  Drawer drawer(DeviceKind::DESKTOP, 2);
+  rt::RasterCache& rasters = drawer.app.runtime().rasters();
+  const rt::DisplayObject& page = drawer.part("_containerMC");
+  // Every tab has been seen; then a reward, say, unlocks the hint.
+  drawer.slide("_hintBtn");
+  drawer.app.headless().render();
+  drawer.tap("_logBtn");
+  drawer.app.headless().render();
+  drawer.pro().setHintKaihoFlg(STAGE_NO);
+  drawer.app.tap(drawer.part("_hintBtn"));
+  const int held = drawer.framesUntil([&] {
+    if (drawer.pageShows("_hintContainerMC") && page.alpha == 1) return true;
+    drawer.app.headless().render();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return false;
+  });
+  const rt::RasterCache::Tally before = rasters.tally();
+  drawer.app.headless().render();
+  EXPECT_LT(held, drawer.app.main().frames(0.5));
+  // The picture itself is put together here, from parts that are all at hand.
+  EXPECT_EQ(rasters.tally().drawnHere, before.drawnHere + 1);
+  EXPECT_EQ(rasters.tally().waitedFor, before.waitedFor);
 }
 
 TEST(LogHintPop, TheNoVideoNoticeShowsAgainAfterATabSwitchHidIt) {

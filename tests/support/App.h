@@ -30,6 +30,11 @@ class App {
   }
   App(rt::DeviceKind kind, Settings settings = {}, NativeSide nativeSide = {})
       : App(rt::Device::profile(kind), std::move(settings), std::move(nativeSide)) {}
+  /// Draws art ahead on so many threads, as the game does outside tests.
+  App(rt::DeviceKind kind, int threads) : device_(rt::Device::profile(kind)) {
+    drawingThreads = threads;
+    launch();
+  }
   ~App() { quit(); }
 
   /// Ends the game as if killed: whatever was not saved is lost. The storage folder stays.

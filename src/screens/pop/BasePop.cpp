@@ -31,40 +31,32 @@ void BasePop::openCommon() {
   holdForArt();
 }
 
-// Transparent but in place, so that it takes the taps that the open pop-up would. What the pop-up may show
-// later, hidden now, is asked for too, to be drawn while it opens.
+// Transparent but in place, so that it takes the taps that the open pop-up would. The first look comes in
+// the next frame, once whoever opened the pop-up has filled it in; what it may show later, hidden now, is
+// asked for too, to be drawn while it opens.
 void BasePop::holdForArt() {
-  endHold();
   if (!rt::runtime().rasters().drawsAhead()) return;
-  // The first look comes in the next frame, once whoever opened the pop-up has filled it in.
   stop();
-  alpha = 0;
-  heldFrames_ = 0;
-  hold_ = rt::runtime().loop.enterFrame.connect([this] {
-    drawArtAhead(true);
-    if (drawArtAhead() && ++heldFrames_ < main.frames(LONGEST_HOLD_SECONDS)) return;
-    endHold();
-    play();
-  });
-}
-
-void BasePop::endHold() {
-  if (!hold_.active()) return;
-  hold_.cancel();
-  alpha = 1;
+  hold_.start(
+      *this, main.frames(LONGEST_HOLD_SECONDS),
+      [this] {
+        drawArtAhead(true);
+        return drawArtAhead();
+      },
+      [this] { play(); });
 }
 
 void BasePop::openEnd() { enableOpener(true); }
 
 void BasePop::closeCommon() {
-  endHold();
+  hold_.end();
   popAnimStat = STEP_FADE_OUT;
   gotoAndPlay("POP_CLOSE");
   enableOpener(false);
 }
 
 void BasePop::frameEnd() {
-  endHold();
+  hold_.end();
   stop();
   visible = false;
   x = PARKED_X;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "runtime/Signal.h"
 #include "runtime/display/Clip.h"
+#include "screens/ArtHold.h"
 
 namespace quonta {
 
@@ -62,11 +62,9 @@ class BasePop : public rt::Clip {
  private:
   void enableOpener(bool enabled);
   void holdForArt();
-  void endHold();
 
   std::function<void()> callBackFunction_;
-  rt::Subscription hold_;
-  int heldFrames_ = 0;
+  ArtHold hold_;
   rt::Weak<rt::Clip> gameSceneOpenBtn_;
 };
 

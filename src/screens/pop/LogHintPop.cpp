@@ -25,6 +25,7 @@ constexpr int TAB_PLAIN = 1, TAB_CURRENT = 2, HINT_TAB_CLOSED = 3;
 constexpr const char* HINT_LOCKED = "_hintSetumeiMC";
 constexpr const char* ANSER_LOCKED = "_ansSetumeiMC";
 constexpr const char* HINT_FIRST = "_ansMirenaiMC";
+constexpr double LONGEST_HOLD_SECONDS = 0.5;
 
 const rt::ClassRegistration<LogHintPop> registration{"LogHintPop"};
 
@@ -133,20 +134,31 @@ void LogHintPop::changeHintAns() {
   const std::string& tag = main._tables->getStageTag(stageNo);
   const bool hintOpen = main.pro->getHintKaihoFlg(stageNo);
   if (pageTag_ == Page::HINT && hintOpen) {
-    if (!hint_.hasPicture()) hint_.setPicture(main.bitmapDataMaster->getHintBmp("HINT_" + tag + "_BMP"));
-    hint_.setShown(true);
+    showPicture(hint_, main.bitmapDataMaster->getHintBmp("HINT_" + tag + "_BMP"));
   } else if (pageTag_ == Page::HINT) {
     containerMC_.child(HINT_LOCKED).visible = adBtn_.visible = true;
   } else if (main.pro->getAnserKaihoFlg(stageNo)) {
-    if (!ans_.hasPicture()) ans_.setPicture(main.bitmapDataMaster->getAnsBmp("ANS_" + tag + "_BMP"));
-    ans_.setShown(true);
+    showPicture(ans_, main.bitmapDataMaster->getAnsBmp("ANS_" + tag + "_BMP"));
   } else {
     containerMC_.child(hintOpen ? ANSER_LOCKED : HINT_FIRST).visible = true;
     adBtn_.visible = hintOpen;
   }
 }
 
+// The page stays unseen until it is at hand with its picture, which a reward may have unlocked a moment
+// before.
+void LogHintPop::showPicture(ScrollPane& page, const std::shared_ptr<const rt::BitmapData>& picture) {
+  if (!page.hasPicture()) page.setPicture(picture);
+  page.setShown(true);
+  if (containerMC_.drawArtAhead()) {
+    pictureHold_.start(
+        containerMC_, main.frames(LONGEST_HOLD_SECONDS), [this] { return containerMC_.drawArtAhead(); },
+        [] {});
+  }
+}
+
 void LogHintPop::hideHintAns() {
+  pictureHold_.end();
   hint_.setShown(false);
   ans_.setShown(false);
   adBtn_.visible = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screens/ArtHold.h"
 #include "screens/EasedSlide.h"
 #include "screens/StageStep.h"
 #include "screens/pop/NoAdPop.h"
@@ -33,6 +34,7 @@ class LogHintPop : public rt::Clip {
 
   void act(Button button);
   void showPage(Page page);
+  void showPicture(ScrollPane& page, const std::shared_ptr<const rt::BitmapData>& picture);
   void hideHintAns();
   void showTabs(Page current);
   bool refreshLog();
@@ -47,6 +49,7 @@ class LogHintPop : public rt::Clip {
   NoAdPop& noAdPop_;
   ScrollPane log_, hint_, ans_;
   EasedSlide slide_;
+  ArtHold pictureHold_;
   const double headerMCStandardY_;
 
   std::string logTxt_;
