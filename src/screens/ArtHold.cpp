@@ -1,5 +1,7 @@
 #include "screens/ArtHold.h"
 
+#include <utility>
+
 #include "runtime/Runtime.h"
 #include "runtime/display/DisplayObject.h"
 
@@ -7,9 +9,13 @@ namespace quonta {
 
 void ArtHold::start(rt::DisplayObject& held, int frames, std::function<bool()> waiting,
                     std::function<void()> done) {
-  end();
+  start(frames, std::move(waiting), std::move(done));
   held_ = &held;
   held.alpha = 0;
+}
+
+void ArtHold::start(int frames, std::function<bool()> waiting, std::function<void()> done) {
+  end();
   frame_ = rt::runtime().loop.enterFrame.connect(
       [this, left = frames, waiting = std::move(waiting), done = std::move(done)]() mutable {
         if (waiting() && --left > 0) return;
@@ -21,7 +27,7 @@ void ArtHold::start(rt::DisplayObject& held, int frames, std::function<bool()> w
 void ArtHold::end() {
   if (!frame_.active()) return;
   frame_.cancel();
-  held_->alpha = 1;
+  if (held_) std::exchange(held_, nullptr)->alpha = 1;
 }
 
 }  // namespace quonta

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "kakudaiItem/KakudaiBaseMC.h"
+#include "runtime/render/RasterCache.h"
 #include "support/TestStage.h"
 
 namespace quonta::test {
@@ -94,6 +98,31 @@ TEST(ItemPop, ReopensOnTheCloseUpUntilItsBackButtonIsUsed) {
   stage.play(GET_BOTH);
   stage.play("look item1; tap picture; close; look item1; expect zoom shown; expect _itemAnimMC hidden");
   stage.play("tap _kakudaiBackBtn; close; look item1; expect _itemAnimMC shown; expect _kakudai1MC hidden");
+}
+
+TEST(ItemPop, TheCloseUpComesOnlyOnceItsArtIsAtHand) {
+  TestStage stage({.tag = "HARU", .blocks = TWO_ITEMS, .zooms = {1}, .drawingThreads = 2});
+  rt::RasterCache& rasters = stage.game.headless.runtime.rasters();
+  stage.play(GET_BOTH);
+  {
+    // What the look drew ahead, the close-up among it, is gone again, as if the cache had needed the room.
+    const rt::RasterCache::Scratch forgotten(rasters);
+    stage.play("look item1");
+  }
+  stage.game.headless.render();
+  stage.player.hand.tap(stage.player.reach("picture"));
+  const int waited = stage.framesUntil([&] {
+    if (const auto* zoom = stage.scene().find("_itemPop._dialogMC._kakudai1MC"); zoom && zoom->isShown())
+      return true;
+    stage.game.headless.render();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return false;
+  });
+  const rt::RasterCache::Tally before = rasters.tally();
+  stage.game.headless.render();
+  EXPECT_LT(waited, stage.game.main.frames(0.5));
+  EXPECT_EQ(rasters.tally().drawnHere, before.drawnHere);
+  EXPECT_EQ(rasters.tally().waitedFor, before.waitedFor);
 }
 
 TEST(ItemPop, APlainPictureOfATapStageCanAlwaysBeTapped) {

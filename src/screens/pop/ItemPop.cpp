@@ -21,6 +21,7 @@ namespace {
 constexpr int SA_HEIGHT_MAX = 70;
 /// What items 1 and 2 make together.
 constexpr int UNION_ITEM = 3;
+constexpr double LONGEST_ZOOM_WAIT_SECONDS = 0.5;
 
 const rt::ClassRegistration<ItemPop> registration{"ItemPop"};
 
@@ -71,6 +72,7 @@ void ItemPop::popOpen(const std::string& tag, int itemNo, Timing timing, OpenEnd
 }
 
 void ItemPop::showItem(const std::string& tag, int itemNo) {
+  zoomHold_.end();
   shownItems_.insert(itemNo);
   itemMC_.setItemBmp(tag, itemNo);
   itemMC_.drawArtAhead(true);
@@ -94,7 +96,7 @@ void ItemPop::present() {
   const KakudaiBaseMC* zoom = kakudaiItem(getItemNo());
   if (zoom && zoom->getOpenStat()) {
     openCommon();
-    addKakudaiItem();
+    showKakudaiItem();
   } else if (!stat || popAnimStat == STEP_FADE_OUT) {
     openCommon();
   } else {
@@ -137,6 +139,7 @@ void ItemPop::act(Button button) {
   switch (button) {
     case Button::NONE: break;
     case Button::CLOSE:
+      zoomHold_.end();
       popCloseFlg = true;
       closeCommon();
       break;
@@ -177,7 +180,23 @@ void ItemPop::addKakudaiItem() {
     if (itemMC_.getStageTag() == "KAITO" && itemNo == UNION_ITEM && kakudaiItem(1)) {
       zoom->gotoAndStop(std::min(kakudaiItem(1)->currentFrame(), zoom->totalFrames()));
     }
+    zoom->changeVisible(false);
   }
+  // The plain view stays until the zoomed view, its backdrop and its back button are at hand, half a second
+  // at most.
+  const auto waiting = [this, &zoom = *kakudaiItem(itemNo)] {
+    bool toCome = zoom.drawArtAhead();
+    for (const rt::Clip* part : {&kakudaiBackMC_, &kakudaiBackBtn_}) toCome = part->drawArtAhead() || toCome;
+    return toCome;
+  };
+  if (!waiting()) return showKakudaiItem();
+  zoomHold_.start(main.frames(LONGEST_ZOOM_WAIT_SECONDS), waiting, [this, itemNo] {
+    if (getItemNo() == itemNo) showKakudaiItem();
+  });
+}
+
+void ItemPop::showKakudaiItem() {
+  const int itemNo = getItemNo();
   closeBtn_.visible = kakudaiBackBtn_.visible = kakudaiBackMC_.visible = true;
   itemAnimMC_.visible = itemGetMC_.visible = itemHitAreaMC_.visible = false;
   kakudaiFlg_ = true;

@@ -62,11 +62,13 @@ class ItemPop : public BasePop {
 
   void itemTouchAction();
   void addKakudaiItem();
+  void showKakudaiItem();
   void kakudaiItemAllClose();
   /// Null unless that item's zoomed view has been built.
   KakudaiBaseMC* kakudaiItem(int itemNo) const;
   void showPlainView();
 
+  ArtHold zoomHold_;
   rt::Clip &closeBtn_, &kakudaiBackBtn_, &kakudaiBackMC_, &itemHitAreaMC_, &itemGetMC_, &itemAnimMC_;
   ItemMC& itemMC_;
 

@@ -187,11 +187,18 @@ bool LogHintPop::refreshLog() {
 void LogHintPop::open() {
   x = 0;
   stat_ = containerMC_.visible = haikeiDummy_.visible = true;
+  // The shade behind the drawer comes once it is at hand, rather than the slide waiting for it.
+  if (haikeiDummy_.drawArtAhead()) {
+    shadeHold_.start(
+        haikeiDummy_, main.frames(LONGEST_HOLD_SECONDS), [this] { return haikeiDummy_.drawArtAhead(); },
+        [] {});
+  }
   main.soundMaster->playSE("SE_LOG_OPEN");
   slide_.start({dialogMC_.x, headerMCStandardY_ - SLIDE_LENGTH});
 }
 
 void LogHintPop::close() {
+  shadeHold_.end();
   main.soundMaster->playSE("SE_LOG_CLOSE");
   closeFlg_ = true;
   slide_.start({dialogMC_.x, headerMCStandardY_});

@@ -49,7 +49,7 @@ class LogHintPop : public rt::Clip {
   NoAdPop& noAdPop_;
   ScrollPane log_, hint_, ans_;
   EasedSlide slide_;
-  ArtHold pictureHold_;
+  ArtHold pictureHold_, shadeHold_;
   const double headerMCStandardY_;
 
   std::string logTxt_;
