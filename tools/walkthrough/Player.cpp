@@ -34,7 +34,7 @@ void Player::waitFor(const std::string& what, const std::function<bool()>& condi
 
 bool Player::isAnimating() const {
   const GameScene& game = scene();
-  if (game.isFading()) return true;
+  if (game.isFading() || game.child<ItemPop>("_itemPop").isWaitingForArt()) return true;
   if (game.getStageStat() != StageStep::STEP_NAZOTOKI) return false;
   const auto& hakoPop = game.child<HakoPop>("_hakoPop");
   return hakoPop.getAnimStat() != BasePop::STEP_END || (hakoPop.getStat() && box()->isBusy()) ||

@@ -49,6 +49,8 @@ class ItemPop : public BasePop {
   void changeItemUnionOkFlg() { hakoUnionOkFlg_ = true; }
 
   int getItemNo() const;
+  /// True while a tapped item's close-up waits for its art, with the plain picture still shown.
+  bool isWaitingForArt() const { return zoomHold_.holding(); }
   bool wasShown(int itemNo) const { return shownItems_.contains(itemNo); }
 
  private:
