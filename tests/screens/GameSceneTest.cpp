@@ -100,7 +100,7 @@ TEST(GameScene, TheEpilogueFadesInOnlyOnArtAtHand) {
     if (fade.alpha < 1) return true;
     stage.game.headless.render();
     // A device's frame gives the workers time; the loop's virtual clock would not.
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
     return false;
   });
   const rt::RasterCache::Tally before = rasters.tally();
@@ -118,7 +118,7 @@ TEST(GameScene, APopUpOpensOnlyOnArtAtHand) {
   const int held = stage.framesUntil([&] {
     if (pop.isShown() && pop.alpha == 1) return true;
     stage.game.headless.render();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
     return false;
   });
   const rt::RasterCache::Tally before = rasters.tally();

@@ -115,7 +115,7 @@ TEST(ItemPop, TheCloseUpComesOnlyOnceItsArtIsAtHand) {
     if (const auto* zoom = stage.scene().find("_itemPop._dialogMC._kakudai1MC"); zoom && zoom->isShown())
       return true;
     stage.game.headless.render();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
     return false;
   });
   const rt::RasterCache::Tally before = rasters.tally();

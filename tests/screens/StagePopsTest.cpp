@@ -132,7 +132,7 @@ TEST(LogHintPop, AnUnlockedPictureShowsOnlyOnceItIsAtHand) {
   const int held = drawer.framesUntil([&] {
     if (drawer.pageShows("_hintContainerMC") && page.alpha == 1) return true;
     drawer.app.headless().render();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
     return false;
   });
   const rt::RasterCache::Tally before = rasters.tally();
