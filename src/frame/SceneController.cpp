@@ -109,7 +109,6 @@ void SceneController::swapScenes() {
   swapped_ = true;
   for (const auto& scene : std::exchange(leaving_, {})) deleteIFScene(*scene);
   for (const Slot& held : held_) held.scene->removeFromParent();
-  rt::releaseThreadFonts();
   rt::releaseFreedMemory();
   targetSceneCreate();
   // While the loading clip still covers it.
