@@ -26,6 +26,8 @@ constexpr const char* HINT_LOCKED = "_hintSetumeiMC";
 constexpr const char* ANSER_LOCKED = "_ansSetumeiMC";
 constexpr const char* HINT_FIRST = "_ansMirenaiMC";
 constexpr double LONGEST_HOLD_SECONDS = 0.5;
+/// A hint or an answer is one large picture of many parts, which the player has asked to read.
+constexpr double LONGEST_PICTURE_HOLD_SECONDS = 1;
 
 const rt::ClassRegistration<LogHintPop> registration{"LogHintPop"};
 
@@ -152,8 +154,8 @@ void LogHintPop::showPicture(ScrollPane& page, const std::shared_ptr<const rt::B
   page.setShown(true);
   if (containerMC_.drawArtAhead()) {
     pictureHold_.start(
-        containerMC_, main.frames(LONGEST_HOLD_SECONDS), [this] { return containerMC_.drawArtAhead(); },
-        [] {});
+        containerMC_, main.frames(LONGEST_PICTURE_HOLD_SECONDS),
+        [this] { return containerMC_.drawArtAhead(); }, [] {});
   }
 }
 
