@@ -14,6 +14,12 @@ void ArtHold::start(rt::DisplayObject& held, int frames, std::function<bool()> w
   held.alpha = 0;
 }
 
+void ArtHold::startUnlessAtHand(rt::DisplayObject& held, int frames) {
+  if (!held.drawArtAhead()) return;
+  start(
+      held, frames, [&held] { return held.drawArtAhead(); }, [] {});
+}
+
 void ArtHold::start(int frames, std::function<bool()> waiting, std::function<void()> done) {
   end();
   frame_ = rt::runtime().loop.enterFrame.connect(

@@ -18,6 +18,8 @@ class ArtHold {
   /// for art again and says whether some is still to come; when none is, or `frames` have gone by, `held`
   /// shows again and `done` runs.
   void start(rt::DisplayObject& held, int frames, std::function<bool()> waiting, std::function<void()> done);
+  /// Holds `held` until its own art is at hand, unless it is already.
+  void startUnlessAtHand(rt::DisplayObject& held, int frames);
   /// The same with nothing made transparent: `done` shows what was waited for.
   void start(int frames, std::function<bool()> waiting, std::function<void()> done);
   /// Shows what is held at once, without `done`. Nothing happens if nothing is held.

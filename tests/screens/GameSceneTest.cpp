@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
-
 #include "frame/SceneController.h"
 #include "runtime/render/RasterCache.h"
+#include "support/FirstSight.h"
 #include "support/TestStage.h"
 
 namespace quonta::test {
@@ -96,36 +94,20 @@ TEST(GameScene, TheEpilogueFadesInOnlyOnArtAtHand) {
     stage.scene().dogaCallBack(true);
   }
   const rt::Clip& fade = stage.scene().child("_fadeMC");
-  const int held = stage.framesUntil([&] {
-    if (fade.alpha < 1) return true;
-    stage.game.headless.render();
-    // A device's frame gives the workers time; the loop's virtual clock would not.
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    return false;
-  });
-  const rt::RasterCache::Tally before = rasters.tally();
-  stage.game.headless.render();
-  EXPECT_LT(held, stage.game.main.fps);
-  EXPECT_EQ(rasters.tally().drawnHere, before.drawnHere);
-  EXPECT_EQ(rasters.tally().waitedFor, before.waitedFor);
+  const FirstSight sight = firstSight(stage.game.headless, [&] { return fade.alpha < 1; });
+  EXPECT_LT(sight.heldFrames, stage.game.main.fps);
+  EXPECT_EQ(sight.drawnHere, 0);
+  EXPECT_EQ(sight.waitedFor, 0);
 }
 
 TEST(GameScene, APopUpOpensOnlyOnArtAtHand) {
   TestStage stage({.drawingThreads = 2});
-  rt::RasterCache& rasters = stage.game.headless.runtime.rasters();
   const rt::DisplayObject& pop = stage.player.named("_menuPop");
   stage.player.hand.tap(stage.player.reach("_menuBtn"));
-  const int held = stage.framesUntil([&] {
-    if (pop.isShown() && pop.alpha == 1) return true;
-    stage.game.headless.render();
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    return false;
-  });
-  const rt::RasterCache::Tally before = rasters.tally();
-  stage.game.headless.render();
-  EXPECT_LT(held, stage.game.main.frames(0.5));
-  EXPECT_EQ(rasters.tally().drawnHere, before.drawnHere);
-  EXPECT_EQ(rasters.tally().waitedFor, before.waitedFor);
+  const FirstSight sight = firstSight(stage.game.headless, [&] { return pop.isShown() && pop.alpha == 1; });
+  EXPECT_LT(sight.heldFrames, stage.game.main.frames(0.5));
+  EXPECT_EQ(sight.drawnHere, 0);
+  EXPECT_EQ(sight.waitedFor, 0);
 }
 
 TEST(GameScene, AStageWithoutAViewLeadsBackToTheBook) {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "kakudaiItem/KakudaiBaseMC.h"
 #include "runtime/render/RasterCache.h"
+#include "support/FirstSight.h"
 #include "support/TestStage.h"
 
 namespace quonta::test {
@@ -111,18 +109,13 @@ TEST(ItemPop, TheCloseUpComesOnlyOnceItsArtIsAtHand) {
   }
   stage.game.headless.render();
   stage.player.hand.tap(stage.player.reach("picture"));
-  const int waited = stage.framesUntil([&] {
-    if (const auto* zoom = stage.scene().find("_itemPop._dialogMC._kakudai1MC"); zoom && zoom->isShown())
-      return true;
-    stage.game.headless.render();
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    return false;
+  const FirstSight sight = firstSight(stage.game.headless, [&] {
+    const auto* zoom = stage.scene().find("_itemPop._dialogMC._kakudai1MC");
+    return zoom && zoom->isShown();
   });
-  const rt::RasterCache::Tally before = rasters.tally();
-  stage.game.headless.render();
-  EXPECT_LT(waited, stage.game.main.frames(0.5));
-  EXPECT_EQ(rasters.tally().drawnHere, before.drawnHere);
-  EXPECT_EQ(rasters.tally().waitedFor, before.waitedFor);
+  EXPECT_LT(sight.heldFrames, stage.game.main.frames(0.5));
+  EXPECT_EQ(sight.drawnHere, 0);
+  EXPECT_EQ(sight.waitedFor, 0);
 }
 
 TEST(ItemPop, APlainPictureOfATapStageCanAlwaysBeTapped) {

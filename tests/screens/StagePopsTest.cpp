@@ -2,16 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
-
 #include "Progress.h"
 #include "runtime/display/TextField.h"
-#include "runtime/render/RasterCache.h"
 #include "screens/pop/DogaPop.h"
 #include "screens/pop/LogHintPop.h"
 #include "screens/pop/MenuPop.h"
 #include "screens/pop/ResultPop.h"
+#include "support/FirstSight.h"
 
 namespace quonta::test {
 namespace {
@@ -120,7 +117,6 @@ TEST(LogHintPop, UnlocksTheHintBeforeTheAnswerAndRemembersThePage) {
 
 TEST(LogHintPop, AnUnlockedPictureShowsOnlyOnceItIsAtHand) {
   Drawer drawer(DeviceKind::DESKTOP, 2);
-  rt::RasterCache& rasters = drawer.app.runtime().rasters();
   const rt::DisplayObject& page = drawer.part("_containerMC");
   // Every tab has been seen; then a reward, say, unlocks the hint.
   drawer.slide("_hintBtn");
@@ -129,18 +125,12 @@ TEST(LogHintPop, AnUnlockedPictureShowsOnlyOnceItIsAtHand) {
   drawer.app.headless().render();
   drawer.pro().setHintKaihoFlg(STAGE_NO);
   drawer.app.tap(drawer.part("_hintBtn"));
-  const int held = drawer.framesUntil([&] {
-    if (drawer.pageShows("_hintContainerMC") && page.alpha == 1) return true;
-    drawer.app.headless().render();
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    return false;
-  });
-  const rt::RasterCache::Tally before = rasters.tally();
-  drawer.app.headless().render();
-  EXPECT_LT(held, drawer.app.main().frames(0.5));
+  const FirstSight sight = firstSight(
+      drawer.app.headless(), [&] { return drawer.pageShows("_hintContainerMC") && page.alpha == 1; });
+  EXPECT_LT(sight.heldFrames, drawer.app.main().frames(0.5));
   // The picture itself is put together here, from parts that are all at hand.
-  EXPECT_EQ(rasters.tally().drawnHere, before.drawnHere + 1);
-  EXPECT_EQ(rasters.tally().waitedFor, before.waitedFor);
+  EXPECT_EQ(sight.drawnHere, 1);
+  EXPECT_EQ(sight.waitedFor, 0);
 }
 
 TEST(LogHintPop, TheNoVideoNoticeShowsAgainAfterATabSwitchHidIt) {

@@ -152,11 +152,7 @@ void LogHintPop::changeHintAns() {
 void LogHintPop::showPicture(ScrollPane& page, const std::shared_ptr<const rt::BitmapData>& picture) {
   if (!page.hasPicture()) page.setPicture(picture);
   page.setShown(true);
-  if (containerMC_.drawArtAhead()) {
-    pictureHold_.start(
-        containerMC_, main.frames(LONGEST_PICTURE_HOLD_SECONDS),
-        [this] { return containerMC_.drawArtAhead(); }, [] {});
-  }
+  pictureHold_.startUnlessAtHand(containerMC_, main.frames(LONGEST_PICTURE_HOLD_SECONDS));
 }
 
 void LogHintPop::hideHintAns() {
@@ -190,11 +186,7 @@ void LogHintPop::open() {
   x = 0;
   stat_ = containerMC_.visible = haikeiDummy_.visible = true;
   // The shade behind the drawer comes once it is at hand, rather than the slide waiting for it.
-  if (haikeiDummy_.drawArtAhead()) {
-    shadeHold_.start(
-        haikeiDummy_, main.frames(LONGEST_HOLD_SECONDS), [this] { return haikeiDummy_.drawArtAhead(); },
-        [] {});
-  }
+  shadeHold_.startUnlessAtHand(haikeiDummy_, main.frames(LONGEST_HOLD_SECONDS));
   main.soundMaster->playSE("SE_LOG_OPEN");
   slide_.start({dialogMC_.x, headerMCStandardY_ - SLIDE_LENGTH});
 }
