@@ -109,6 +109,8 @@ void SceneController::swapScenes() {
   swapped_ = true;
   for (const auto& scene : std::exchange(leaving_, {})) deleteIFScene(*scene);
   for (const Slot& held : held_) held.scene->removeFromParent();
+  // What the old scene alone was read from is read again if it is ever shown again.
+  rt::runtime().library.forgetUnused();
   rt::releaseFreedMemory();
   targetSceneCreate();
   // While the loading clip still covers it.

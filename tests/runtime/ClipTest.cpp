@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "runtime/Error.h"
+#include "runtime/clip/Art.h"
+#include "runtime/clip/ClipDef.h"
 #include "runtime/clip/Library.h"
 #include "support/Drawings.h"
 
@@ -136,6 +138,40 @@ TEST(Library, SharesADefinitionWhileHeldAndLetsAnUnusedOneGo) {
   // The most recent are kept although nothing holds them.
   const std::weak_ptr<const rt::ClipDef> recent = library.definition("F98");
   EXPECT_FALSE(recent.expired());
+}
+
+/// What the clip's first still art would be drawn from.
+std::string artOf(const rt::ClipDef& clip) {
+  const auto& art = std::get<std::shared_ptr<const rt::ArtDef>>(clip.placements.at(0).content);
+  return art->markup(rt::ArtDef::Purpose::DRAW).body;
+}
+
+TEST(Library, ReadsAFileAgainOnceNothingUsesItWhileArtInUseKeepsItsFile) {
+  const rt::TemporaryFolder shelf;
+  const auto write = [&](const std::string& name, const char* size, const char* colour) {
+    rt::writeFile(shelf.path() + "/" + name + ".svg",
+                  std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 )") + size + " " +
+                      size + R"("><rect width="9" height="9" fill=")" + colour + R"("/></svg>)");
+  };
+  // More than the library keeps of what nothing holds.
+  constexpr int OTHERS = 80;
+  for (int i = 0; i < OTHERS; ++i) write("F" + std::to_string(i), "9", "#000");
+  write("Held", "9", "#f00");
+  write("LetGo", "9", "#f00");
+  rt::Library library(shelf.path());
+
+  const auto held = library.definition("Held");
+  library.definition("LetGo");
+  for (int i = 0; i < OTHERS; ++i) library.definition("F" + std::to_string(i));
+  write("Held", "5", "#00f");
+  write("LetGo", "5", "#00f");
+  library.forgetUnused();
+
+  EXPECT_EQ(library.viewBox("Held").width, 9);
+  EXPECT_THAT(artOf(*held), HasSubstr("#f00"));
+  EXPECT_EQ(library.definition("Held"), held);
+  EXPECT_EQ(library.viewBox("LetGo").width, 5);
+  EXPECT_THAT(artOf(*library.definition("LetGo")), HasSubstr("#00f"));
 }
 
 }  // namespace

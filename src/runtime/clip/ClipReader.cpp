@@ -249,12 +249,33 @@ void ClipReader::addArt(ArtRun run, const Scope& scope) {
   const pugi::xml_node key = run.elements.front();
   auto [entry, last] = runs_.equal_range(key);
   while (entry != last && entry->second.first != run) ++entry;
-  if (entry == last) {
-    auto write = [&files = files_, run](ArtDef::Purpose purpose) { return writeArt(files, run, purpose); };
-    entry = runs_.emplace(key, std::pair{run, std::make_shared<ArtDef>(scope.clip.source, std::move(write))});
+  std::shared_ptr<const ArtDef> art = entry == last ? nullptr : entry->second.second.lock();
+  if (!art) {
+    // The art is written again whenever its raster is drawn: the files it lies in are kept while it lives.
+    std::vector<std::shared_ptr<const void>> held;
+    for (const pugi::xml_node element : run.elements) held.push_back(files_.hold(element));
+    for (const auto& [property, inherited] : run.style) {
+      if (inherited.from) held.push_back(files_.hold(inherited.from));
+    }
+    std::ranges::sort(held);
+    held.erase(std::ranges::unique(held).begin(), held.end());
+    auto write = [&files = files_, run, held = std::move(held)](ArtDef::Purpose purpose) {
+      return writeArt(files, run, purpose);
+    };
+    art = std::make_shared<ArtDef>(scope.clip.source, std::move(write));
+    if (entry == last) {
+      runs_.emplace(key, std::pair{std::move(run), art});
+    } else {
+      entry->second.second = art;
+    }
   }
-  scope.placements.push_back(
-      {.content = entry->second.second, .matrix = scope.matrix, .frames = scope.frames});
+  scope.placements.push_back({.content = std::move(art), .matrix = scope.matrix, .frames = scope.frames});
+}
+
+void ClipReader::forgetUnused() {
+  std::erase_if(runs_, [](const auto& entry) { return entry.second.second.expired(); });
+  structural_.clear();
+  files_.forgetUnheld();
 }
 
 }  // namespace rt

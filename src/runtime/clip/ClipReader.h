@@ -12,6 +12,8 @@ class ClipReader {
 
   /// Throws `Error`, naming the file and the child.
   std::shared_ptr<const ClipDef> read(std::string_view name);
+  /// Lets go of the parsed files that no definition read from them still uses, and of what was found in them.
+  void forgetUnused();
 
  private:
   /// Where the elements being read go, and what they take from the unnamed groups around them.
@@ -39,8 +41,8 @@ class ClipReader {
 
   SvgFiles& files_;
   std::map<pugi::xml_node, bool> structural_;
-  /// By first element. Clips that borrow the same art share it, and so its rasters.
-  std::multimap<pugi::xml_node, std::pair<ArtRun, std::shared_ptr<const ArtDef>>> runs_;
+  /// By first element. Clips that borrow the same art share it, and so its rasters, while one of them lives.
+  std::multimap<pugi::xml_node, std::pair<ArtRun, std::weak_ptr<const ArtDef>>> runs_;
   int depth_ = 0;
 };
 

@@ -72,6 +72,8 @@ Rect Library::viewBox(std::string_view name) {
   return {box[0], box[1], box[2], box[3]};
 }
 
+void Library::forgetUnused() { contents_->reader.forgetUnused(); }
+
 std::shared_ptr<BitmapData> Library::picture(std::string_view name) {
   if (!has(name)) return nullptr;
   const Rect box = viewBox(name);

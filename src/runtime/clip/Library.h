@@ -26,6 +26,9 @@ class Library {
   /// Throws `Error` if there is no such file.
   std::shared_ptr<const ClipDef> definition(std::string_view name);
   Rect viewBox(std::string_view name);
+  /// Lets go of the parsed files that no definition still in use was read from; they are read again when
+  /// next asked for. On the loop's thread, between frames.
+  void forgetUnused();
 
   /// A new picture of the file's first frame, painted when first shown; null if there is no such file.
   std::shared_ptr<BitmapData> picture(std::string_view name);

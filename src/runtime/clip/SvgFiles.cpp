@@ -40,8 +40,9 @@ SvgFiles::SvgFiles(const std::string& folder) {
 
 const SvgFiles::File& SvgFiles::load(std::string_view name) {
   if (const auto loaded = files_.find(name); loaded != files_.end()) return *loaded->second;
-  auto file = std::make_unique<File>();
-  file->name = std::string(name) + ".svg";
+  auto file = std::make_shared<File>();
+  file->stem = std::string(name);
+  file->name = file->stem + ".svg";
   const auto path = paths_.find(name);
   const auto text = path == paths_.end() ? std::nullopt : readFile(path->second);
   if (!text) throw Error(file->name + ": the file is missing");
@@ -83,5 +84,18 @@ pugi::xml_node SvgFiles::linkOf(pugi::xml_node element) {
 }
 
 const std::string& SvgFiles::fileOf(pugi::xml_node node) const { return byDocument_.at(node.root())->name; }
+
+std::shared_ptr<const void> SvgFiles::hold(pugi::xml_node node) const {
+  return files_.find(byDocument_.at(node.root())->stem)->second;
+}
+
+void SvgFiles::forgetUnheld() {
+  std::erase_if(files_, [this](const auto& named) {
+    const auto& [stem, file] = named;
+    if (file.use_count() > 1 || std::ranges::count(kitNames_, stem) > 0) return false;
+    byDocument_.erase(file->document);
+    return true;
+  });
+}
 
 }  // namespace rt

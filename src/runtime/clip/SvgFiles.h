@@ -10,7 +10,8 @@
 
 namespace rt {
 
-/// The SVG files under one folder, by name. Each is parsed on first use and then kept, so nodes stay valid.
+/// The SVG files under one folder, by name. Each is parsed on first use and kept, so that its nodes stay
+/// valid, until `forgetUnheld` finds that nothing holds it; the kit's files are kept for good.
 class SvgFiles {
  public:
   explicit SvgFiles(const std::string& folder);
@@ -24,10 +25,16 @@ class SvgFiles {
   pugi::xml_node linkOf(pugi::xml_node element);
   /// "Name.svg"
   const std::string& fileOf(pugi::xml_node node) const;
+  /// Keeps the node's file parsed while the holder lives.
+  std::shared_ptr<const void> hold(pugi::xml_node node) const;
+  /// Lets go of every parsed file that nothing holds, but for the kit's: their nodes are no longer valid.
+  void forgetUnheld();
 
  private:
   using Ids = std::unordered_map<std::string_view, pugi::xml_node>;
   struct File {
+    std::string stem;
+    /// "Name.svg"
     std::string name;
     pugi::xml_document document;
     Ids ids;
@@ -38,7 +45,7 @@ class SvgFiles {
 
   std::map<std::string, std::string, std::less<>> paths_;
   std::vector<std::string> kitNames_;
-  std::map<std::string, std::unique_ptr<File>, std::less<>> files_;
+  std::map<std::string, std::shared_ptr<File>, std::less<>> files_;
   std::map<pugi::xml_node, const File*> byDocument_;
   Ids kitIds_;
 };
