@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
   app.add_option("--stages", run.tags, "the stages to play (default: all)")->delimiter(',');
   app.add_option("--slowest", run.listed, "list so many of the slowest frames");
   app.add_flag("--real-time", run.realTime, "play the stages at 24 frames a second, as a device would");
+  int desktopRounds = 0;
+  app.add_option("--rounds", desktopRounds,
+                 "rounds of play at the desktop's size (default: 2 in the fast mode, 1 in real time)")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -23,7 +27,7 @@ int main(int argc, char** argv) {
     if (wanted("busy")) benchmark::measureBusyFrame();
     if (wanted("desktop")) {
       // A second round shows whether memory grows, which the fast mode measures as well.
-      const int rounds = run.realTime ? 1 : 2;
+      const int rounds = desktopRounds > 0 ? desktopRounds : run.realTime ? 1 : 2;
       benchmark::measureStages({rt::Device::parse("desktop"), run.tags, rounds, run.listed, run.realTime});
     }
     if (wanted("phone")) {
