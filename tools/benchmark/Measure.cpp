@@ -47,6 +47,11 @@ double residentMiB() { return statusMiB("VmRSS:"); }
 
 double peakResidentMiB() { return statusMiB("VmHWM:"); }
 
+bool restartPeak() {
+  constexpr std::string_view RESET_PEAK = "5";
+  return rt::writeFile("/proc/self/clear_refs", RESET_PEAK);
+}
+
 double percentile(std::vector<double> values, double share) {
   if (values.empty()) return 0;
   std::ranges::sort(values);

@@ -140,9 +140,12 @@ void measureStages(const StageRun& run) {
   for (const Frame& frame : log.slow)
     std::cerr << frame.milliseconds << " ms: " << frame.where << " (" << frame.account << ")\n";
 
+  // Each later round's own peak, so that one that reaches no higher than the first shows as such.
   for (int round = 2; round <= run.rounds; ++round) {
     log.all.clear();
     log.slow.clear();
+    if (!restartPeak())
+      std::cerr << "benchmark: the peak memory of round " << round << " includes those before\n";
     playRound(game, log, run.tags);
     report("peak_resident_mib" + screen + "_round_" + std::to_string(round) + mode, peakResidentMiB());
   }
