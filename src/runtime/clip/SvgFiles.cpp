@@ -41,8 +41,7 @@ SvgFiles::SvgFiles(const std::string& folder) {
 const SvgFiles::File& SvgFiles::load(std::string_view name) {
   if (const auto loaded = files_.find(name); loaded != files_.end()) return *loaded->second;
   auto file = std::make_shared<File>();
-  file->stem = std::string(name);
-  file->name = file->stem + ".svg";
+  file->name = std::string(name) + ".svg";
   const auto path = paths_.find(name);
   const auto text = path == paths_.end() ? std::nullopt : readFile(path->second);
   if (!text) throw Error(file->name + ": the file is missing");
@@ -86,7 +85,7 @@ pugi::xml_node SvgFiles::linkOf(pugi::xml_node element) {
 const std::string& SvgFiles::fileOf(pugi::xml_node node) const { return byDocument_.at(node.root())->name; }
 
 std::shared_ptr<const void> SvgFiles::hold(pugi::xml_node node) const {
-  return files_.find(byDocument_.at(node.root())->stem)->second;
+  return byDocument_.at(node.root())->shared_from_this();
 }
 
 void SvgFiles::forgetUnheld() {

@@ -32,8 +32,7 @@ class SvgFiles {
 
  private:
   using Ids = std::unordered_map<std::string_view, pugi::xml_node>;
-  struct File {
-    std::string stem;
+  struct File : std::enable_shared_from_this<File> {
     /// "Name.svg"
     std::string name;
     pugi::xml_document document;
