@@ -174,4 +174,26 @@ TEST(Library, ReadsAFileAgainOnceNothingUsesItWhileArtInUseKeepsItsFile) {
   EXPECT_THAT(artOf(*library.definition("LetGo")), HasSubstr("#00f"));
 }
 
+TEST(Library, APictureKeptForLaterDoesNotKeepItsFileParsed) {
+  const Drawings world;  // for the raster cache that pictures are painted through
+  const rt::TemporaryFolder shelf;
+  const auto write = [&](const std::string& name, const char* colour) {
+    rt::writeFile(shelf.path() + "/" + name + ".svg",
+                  std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>") +
+                      "<rect width='10' height='10' fill='" + colour + "'/></svg>");
+  };
+  // More than the library keeps of what nothing holds.
+  constexpr int OTHERS = 80;
+  for (int i = 0; i < OTHERS; ++i) write("F" + std::to_string(i), "#000");
+  write("Picture", "#f00");
+  rt::Library library(shelf.path());
+
+  const auto picture = library.picture("Picture");
+  for (int i = 0; i < OTHERS; ++i) library.definition("F" + std::to_string(i));
+  write("Picture", "#00f");
+  library.forgetUnused();
+
+  EXPECT_EQ(picture->image()->at(5, 5), 0xff0000ffu);
+}
+
 }  // namespace

@@ -77,13 +77,14 @@ void Library::forgetUnused() { contents_->reader.forgetUnused(); }
 std::shared_ptr<BitmapData> Library::picture(std::string_view name) {
   if (!has(name)) return nullptr;
   const Rect box = viewBox(name);
-  const auto clip = definition(name);
-  const auto paint = [box, clip](BitmapData& picture) {
-    picture.draw(Clip(clip), Matrix::translation(-box.x, -box.y));
+  // A picture may be kept for the whole run; it asks for its definition only when it is painted, so that it
+  // does not keep the files it is read from, and those it refers to, parsed all that while.
+  const auto paint = [this, box, name = std::string(name)](BitmapData& picture) {
+    picture.draw(Clip(definition(name)), Matrix::translation(-box.x, -box.y));
   };
   // The parts at the scale that `draw` gives them: the density, since a translation does not count.
-  const auto prepare = [clip](double density) {
-    return Clip(clip).drawAhead(Matrix::scaling(density, density), false);
+  const auto prepare = [this, name = std::string(name)](double density) {
+    return Clip(definition(name)).drawAhead(Matrix::scaling(density, density), false);
   };
   return BitmapData::lazy(static_cast<int>(std::ceil(box.width)), static_cast<int>(std::ceil(box.height)),
                           paint, prepare);

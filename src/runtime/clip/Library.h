@@ -30,7 +30,8 @@ class Library {
   /// next asked for. On the loop's thread, between frames.
   void forgetUnused();
 
-  /// A new picture of the file's first frame, painted when first shown; null if there is no such file.
+  /// A new picture of the file's first frame, painted when first shown; null if there is no such file. It
+  /// must not outlive the library.
   std::shared_ptr<BitmapData> picture(std::string_view name);
 
   /// Returns the factory that this one replaces, if any. An empty factory takes the class away.
