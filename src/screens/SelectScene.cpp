@@ -182,11 +182,13 @@ void SelectScene::enterStage(int stageNo) {
 
 // A box picture is drawn the first time it is shown, and a page shows four at once. Once the book comes to
 // rest at a page, the pictures of the pages either side are drawn ahead on the workers, so that turning to
-// them does not stall.
+// them does not stall. Each box's picture is read from its stage's files; those of the pages turned past are
+// let go first, or a turn through the whole book would keep every stage's files parsed until it is closed.
 void SelectScene::warmNearbyPages() {
   if (bookMC_.getIsStat() || sceneStat_ != Step::STEP_TAIKI) return;
   const int pageNo = bookMC_.getPageNo();
   if (std::exchange(warmPageNo_, pageNo) == pageNo) return;
+  rt::runtime().library.forgetUnused();
   for (const int side : {1, -1}) {
     for (int slot = 0; slot < Pro::ONE_PAGE_MAX; ++slot) {
       const int stageNo = (pageNo - 1 + side) * Pro::ONE_PAGE_MAX + slot + 1;
