@@ -193,8 +193,14 @@ void SelectScene::warmNearbyPages() {
     for (int slot = 0; slot < Pro::ONE_PAGE_MAX; ++slot) {
       const int stageNo = (pageNo - 1 + side) * Pro::ONE_PAGE_MAX + slot + 1;
       if (stageNo < 1 || stageNo > Pro::STAGE_MAX) continue;
-      for (const char* prefix : {"HAKO_", "HAKO_GRAY_"})
-        main.bitmapDataMaster->getHakoBmp(prefix + main._tables->getStageTag(stageNo) + "_BMP")->drawAhead();
+      // Only the pictures that the photo will show: grey until the box is revealed, in colour from then on,
+      // and both for a reveal, which dissolves the one into the other.
+      const StageStat stat = main.pro->getStageStatFlg(stageNo);
+      const std::string tag = main._tables->getStageTag(stageNo);
+      if (stat <= StageStat::STEP_KAIHO_TAIKI)
+        main.bitmapDataMaster->getHakoBmp("HAKO_GRAY_" + tag + "_BMP")->drawAhead();
+      if (stat >= StageStat::STEP_KAIHO_TAIKI)
+        main.bitmapDataMaster->getHakoBmp("HAKO_" + tag + "_BMP")->drawAhead();
     }
   }
 }
