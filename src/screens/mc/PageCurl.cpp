@@ -18,6 +18,8 @@ constexpr int BACK_ANGLE_MAX = 0;
 constexpr double PIVOT_DEPTH = 2.4;
 constexpr double FLAT_ANGLE = 60;
 constexpr double FLAP_REACH = 2000;
+/// What the shadow of a turning leaf adds to each channel of the page beneath.
+constexpr double WARM_RED = 20, WARM_GREEN = 17, WARM_BLUE = 12;
 
 }  // namespace
 
@@ -58,10 +60,18 @@ PageCurl::Fold PageCurl::foldAt(int angle) const {
   return {static_cast<double>(angle), slope * pivot, slope * (pivot - bookHeight_)};
 }
 
+BookFlip::BookFlip(double bookWidth, double bookHeight)
+    : PageCurl(bookWidth, bookHeight), veil_(add<rt::Shape>()) {}
+
 void BookFlip::drawFold(const Fold& fold) {
   clipOutline = rt::Outline::polygon({{0, 0}, {fold.top, 0}, {fold.bottom, bookHeight_}, {0, bookHeight_}});
-  const double light = 1 - std::clamp(1 - fold.angle / FLAT_ANGLE, 0.1, 0.5);
-  snapshot_.colorTransform = {light, light, light, 20, 17, 12};
+  // Over the opaque page, a veil of this colour and opacity gives each channel `c` as `c * (1 - shade) +
+  // warm`.
+  const double shade = std::clamp(1 - fold.angle / FLAT_ANGLE, 0.1, 0.5);
+  const auto channel = [shade](double warm) { return static_cast<rt::Rgb>(std::lround(warm / shade)); };
+  veil_.clear();
+  veil_.fill(rt::Outline::rectangle({0, 0, bookWidth_, bookHeight_}),
+             channel(WARM_RED) << 16 | channel(WARM_GREEN) << 8 | channel(WARM_BLUE), shade);
 }
 
 void BookFlipBack::drawFold(const Fold& fold) {

@@ -3,6 +3,7 @@
 #include "runtime/Signal.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Container.h"
+#include "runtime/display/Shape.h"
 
 namespace quonta {
 
@@ -40,13 +41,17 @@ class PageCurl : public rt::Container {
   rt::Subscription fadeTimer_;
 };
 
-/// The front of a leaf: what lies left of the fold, darker the further the leaf is turned.
+/// The front of a leaf: what lies left of the fold, darker the further the leaf is turned. The darkening is a
+/// veil over the snapshot rather than a tint of it: a tint that changes in every frame would be made anew,
+/// and kept, in each.
 class BookFlip final : public PageCurl {
  public:
-  using PageCurl::PageCurl;
+  BookFlip(double bookWidth, double bookHeight);
 
  private:
   void drawFold(const Fold& fold) override;
+
+  rt::Shape& veil_;
 };
 
 /// The back of a leaf: what lies beyond the fold, mirrored across it.
