@@ -113,8 +113,10 @@ void SceneController::swapScenes() {
   rt::runtime().library.forgetUnused();
   rt::releaseFreedMemory();
   targetSceneCreate();
-  // While the loading clip still covers it.
+  // While the loading clip still covers it. The sky behind every scene is not drawn while a scene covers it
+  // whole, and so would otherwise be among the first that the cache lets go.
   target_.scene->drawArtAhead();
+  if (const auto* backdrop = main_.find("backdrop")) backdrop->drawArtAhead();
   main_.so->backupEXE();
   main_.raise(*loading);
   loading->gotoAndStop(Loading::HOLD_FRAME);
