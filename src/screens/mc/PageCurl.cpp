@@ -65,8 +65,7 @@ BookFlip::BookFlip(double bookWidth, double bookHeight)
 
 void BookFlip::drawFold(const Fold& fold) {
   clipOutline = rt::Outline::polygon({{0, 0}, {fold.top, 0}, {fold.bottom, bookHeight_}, {0, bookHeight_}});
-  // Over the opaque page, a veil of this colour and opacity gives each channel `c` as `c * (1 - shade) +
-  // warm`.
+  // Over the opaque page, a veil of this colour and opacity turns each channel c into c * (1 - shade) + warm.
   const double shade = std::clamp(1 - fold.angle / FLAT_ANGLE, 0.1, 0.5);
   const auto channel = [shade](double warm) { return static_cast<rt::Rgb>(std::lround(warm / shade)); };
   veil_.clear();
