@@ -37,21 +37,23 @@ rt::Matrix fittingClosedBox(const rt::Clip& closed) {
   return rt::Matrix::fitting(closed.localBounds(), rt::Rect{0, 0, SIZE, SIZE}.inflated(-BOX_MARGIN));
 }
 
-void paintClosedBox(rt::BitmapData& picture, const std::string& clipName) {
-  const rt::Clip box(clipName);
+void paintClosedBox(rt::BitmapData& picture, std::shared_ptr<const rt::ClipDef> clip) {
+  const rt::Clip box(std::move(clip));
   const rt::Clip& closed = box.child("_hakoCloseMC");
   picture.draw(closed, fittingClosedBox(closed));
 }
 
 /// Has the parts that `paintClosedBox` puts together drawn on the workers.
-bool prepareClosedBox(const std::string& clipName, double density) {
-  const rt::Clip box(clipName);
+bool prepareClosedBox(std::shared_ptr<const rt::ClipDef> clip, double density) {
+  const rt::Clip box(std::move(clip));
   const rt::Clip& closed = box.child("_hakoCloseMC");
   return closed.drawAhead((rt::Matrix::scaling(density, density) * fittingClosedBox(closed)).linear(), false);
 }
 
+}  // namespace
+
 /// Null if the name is not that of a box picture, or there is no such box.
-Picture deriveFromBox(std::string_view name) {
+Picture BitmapDataMaster::deriveFromBox(std::string_view name) {
   if (!name.ends_with(SUFFIX)) return nullptr;
   name.remove_suffix(SUFFIX.size());
   if (!name.starts_with(COLOUR_PREFIX)) return nullptr;
@@ -63,14 +65,17 @@ Picture deriveFromBox(std::string_view name) {
   constexpr int SIZE = BitmapDataMaster::HAKO_SIZE;
   return rt::BitmapData::lazy(
       SIZE, SIZE,
-      [clipName, gray](rt::BitmapData& picture) {
-        paintClosedBox(picture, clipName);
+      [this, clipName, gray](rt::BitmapData& picture) {
+        auto held = boxClips_.extract(clipName);
+        paintClosedBox(picture, held ? std::move(held.mapped()) : library().definitionForPicture(clipName));
         if (gray) fadeToGray(picture.editImage());
       },
-      [clipName](double density) { return prepareClosedBox(clipName, density); });
+      [this, clipName](double density) {
+        auto& held = boxClips_[clipName];
+        if (!held) held = library().definitionForPicture(clipName);
+        return prepareClosedBox(held, density);
+      });
 }
-
-}  // namespace
 
 Picture BitmapDataMaster::getItemBmp(const std::string& name) { return lookUp(items_[name], name); }
 

@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Clip.h"
 
 namespace quonta {
 
@@ -28,11 +30,19 @@ class BitmapDataMaster {
   /// "HAKO_TAG_BMP" or "HAKO_GRAY_TAG_BMP". Unless a file has that name, the picture is the closed box of the
   /// clip "HAKO_TAG", drawn when first shown. Never null: without a box it is a wrapped parcel.
   Picture getHakoBmp(const std::string& name);
+  /// Lets go of the box clips read to draw pictures ahead that have not been painted since. Between scenes.
+  void letGoOfBoxClips() { boxClips_.clear(); }
 
  private:
   using Group = std::map<std::string, Picture>;
 
+  Picture deriveFromBox(std::string_view name);
+
   Group items_, shares_, hints_, answers_, boxes_;
+  /// A box's clip is read whole for its closed box alone, and not kept among the library's most recent; the
+  /// one that a picture's parts were drawn ahead from is held here until the picture is painted from it, so
+  /// that the parts are found.
+  std::map<std::string, std::shared_ptr<const rt::ClipDef>, std::less<>> boxClips_;
 };
 
 }  // namespace quonta

@@ -4,6 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "data/MySqlLite.h"
+#include "frame/BitmapDataMaster.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "runtime/Error.h"
@@ -110,6 +111,7 @@ void SceneController::swapScenes() {
   for (const auto& scene : std::exchange(leaving_, {})) deleteIFScene(*scene);
   for (const Slot& held : held_) held.scene->removeFromParent();
   // What the old scene alone was read from is read again if it is ever shown again.
+  main_.bitmapDataMaster->letGoOfBoxClips();
   rt::runtime().library.forgetUnused();
   rt::releaseFreedMemory();
   targetSceneCreate();

@@ -174,6 +174,29 @@ TEST(Library, ReadsAFileAgainOnceNothingUsesItWhileArtInUseKeepsItsFile) {
   EXPECT_THAT(artOf(*library.definition("LetGo")), HasSubstr("#00f"));
 }
 
+TEST(Library, ReadingForAPictureNeitherKeepsTheClipNorPushesOutThoseKept) {
+  const rt::TemporaryFolder shelf;
+  const auto write = [&](const std::string& name, const char* colour) {
+    rt::writeFile(shelf.path() + "/" + name + ".svg",
+                  std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>") +
+                      "<rect width='10' height='10' fill='" + colour + "'/></svg>");
+  };
+  // More than the library keeps of what nothing holds.
+  constexpr int PICTURES = 80;
+  for (int i = 0; i < PICTURES; ++i) write("P" + std::to_string(i), "#000");
+  write("Screen", "#f00");
+  rt::Library library(shelf.path());
+
+  library.definition("Screen");
+  for (int i = 0; i < PICTURES; ++i) library.definitionForPicture("P" + std::to_string(i));
+  write("Screen", "#00f");
+  write("P79", "#00f");
+  library.forgetUnused();
+
+  EXPECT_THAT(artOf(*library.definition("Screen")), HasSubstr("#f00"));
+  EXPECT_THAT(artOf(*library.definitionForPicture("P79")), HasSubstr("#00f"));
+}
+
 TEST(Library, APictureKeptForLaterDoesNotKeepItsFileParsed) {
   const Drawings world;  // for the raster cache that pictures are painted through
   const rt::TemporaryFolder shelf;

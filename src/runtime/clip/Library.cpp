@@ -52,6 +52,15 @@ std::string Library::pathOf(std::string_view name) const {
 }
 
 std::shared_ptr<const ClipDef> Library::definition(std::string_view name) {
+  auto definition = definitionForPicture(name);
+  auto& recent = contents_->recent;
+  if (const auto kept = std::ranges::find(recent, definition); kept != recent.end()) recent.erase(kept);
+  recent.push_front(definition);
+  if (recent.size() > KEPT_DEFINITIONS) recent.pop_back();
+  return definition;
+}
+
+std::shared_ptr<const ClipDef> Library::definitionForPicture(std::string_view name) {
   auto& [files, reader, definitions, recent] = *contents_;
   auto known = definitions.find(name);
   std::shared_ptr<const ClipDef> definition = known == definitions.end() ? nullptr : known->second.lock();
@@ -60,9 +69,6 @@ std::shared_ptr<const ClipDef> Library::definition(std::string_view name) {
     if (known == definitions.end()) known = definitions.emplace(name, definition).first;
     known->second = definition;
   }
-  if (const auto kept = std::ranges::find(recent, definition); kept != recent.end()) recent.erase(kept);
-  recent.push_front(definition);
-  if (recent.size() > KEPT_DEFINITIONS) recent.pop_back();
   return definition;
 }
 

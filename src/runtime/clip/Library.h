@@ -25,6 +25,9 @@ class Library {
   std::string pathOf(std::string_view name) const;
   /// Throws `Error` if there is no such file.
   std::shared_ptr<const ClipDef> definition(std::string_view name);
+  /// The same, but not kept among the most recently used once nothing holds it: for a clip read only to paint
+  /// a picture of it, which the raster cache then keeps.
+  std::shared_ptr<const ClipDef> definitionForPicture(std::string_view name);
   Rect viewBox(std::string_view name);
   /// Lets go of the parsed files that no definition still in use was read from; they are read again when
   /// next asked for. On the loop's thread, between frames.
