@@ -146,25 +146,37 @@ std::string artOf(const rt::ClipDef& clip) {
   return art->markup(rt::ArtDef::Purpose::DRAW).body;
 }
 
-TEST(Library, ReadsAFileAgainOnceNothingUsesItWhileArtInUseKeepsItsFile) {
-  const rt::TemporaryFolder shelf;
-  const auto write = [&](const std::string& name, const char* size, const char* colour) {
-    rt::writeFile(shelf.path() + "/" + name + ".svg",
+/// A folder of SVG files, each a square of one colour.
+struct Shelf {
+  /// More than the library keeps of what nothing holds.
+  static constexpr int CROWD = 80;
+
+  void write(const std::string& name, const char* colour, const char* size = "9") const {
+    rt::writeFile(folder.path() + "/" + name + ".svg",
                   std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 )") + size + " " +
                       size + R"("><rect width="9" height="9" fill=")" + colour + R"("/></svg>)");
-  };
-  // More than the library keeps of what nothing holds.
-  constexpr int OTHERS = 80;
-  for (int i = 0; i < OTHERS; ++i) write("F" + std::to_string(i), "9", "#000");
-  write("Held", "9", "#f00");
-  write("LetGo", "9", "#f00");
+  }
+  /// CROWD files, named by the prefix and a number.
+  void writeCrowd(const char* prefix) const {
+    for (int i = 0; i < CROWD; ++i) write(prefix + std::to_string(i), "#000");
+  }
+  const std::string& path() const { return folder.path(); }
+
+  rt::TemporaryFolder folder;
+};
+
+TEST(Library, ReadsAFileAgainOnceNothingUsesItWhileArtInUseKeepsItsFile) {
+  const Shelf shelf;
+  shelf.writeCrowd("F");
+  shelf.write("Held", "#f00");
+  shelf.write("LetGo", "#f00");
   rt::Library library(shelf.path());
 
   const auto held = library.definition("Held");
   library.definition("LetGo");
-  for (int i = 0; i < OTHERS; ++i) library.definition("F" + std::to_string(i));
-  write("Held", "5", "#00f");
-  write("LetGo", "5", "#00f");
+  for (int i = 0; i < Shelf::CROWD; ++i) library.definition("F" + std::to_string(i));
+  shelf.write("Held", "#00f", "5");
+  shelf.write("LetGo", "#00f", "5");
   library.forgetUnused();
 
   EXPECT_EQ(library.viewBox("Held").width, 9);
@@ -175,22 +187,15 @@ TEST(Library, ReadsAFileAgainOnceNothingUsesItWhileArtInUseKeepsItsFile) {
 }
 
 TEST(Library, ReadingForAPictureNeitherKeepsTheClipNorPushesOutThoseKept) {
-  const rt::TemporaryFolder shelf;
-  const auto write = [&](const std::string& name, const char* colour) {
-    rt::writeFile(shelf.path() + "/" + name + ".svg",
-                  std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>") +
-                      "<rect width='10' height='10' fill='" + colour + "'/></svg>");
-  };
-  // More than the library keeps of what nothing holds.
-  constexpr int PICTURES = 80;
-  for (int i = 0; i < PICTURES; ++i) write("P" + std::to_string(i), "#000");
-  write("Screen", "#f00");
+  const Shelf shelf;
+  shelf.writeCrowd("P");
+  shelf.write("Screen", "#f00");
   rt::Library library(shelf.path());
 
   library.definition("Screen");
-  for (int i = 0; i < PICTURES; ++i) library.definitionForPicture("P" + std::to_string(i));
-  write("Screen", "#00f");
-  write("P79", "#00f");
+  for (int i = 0; i < Shelf::CROWD; ++i) library.definitionForPicture("P" + std::to_string(i));
+  shelf.write("Screen", "#00f");
+  shelf.write("P79", "#00f");
   library.forgetUnused();
 
   EXPECT_THAT(artOf(*library.definition("Screen")), HasSubstr("#f00"));
@@ -199,21 +204,14 @@ TEST(Library, ReadingForAPictureNeitherKeepsTheClipNorPushesOutThoseKept) {
 
 TEST(Library, APictureKeptForLaterDoesNotKeepItsFileParsed) {
   const Drawings world;  // for the raster cache that pictures are painted through
-  const rt::TemporaryFolder shelf;
-  const auto write = [&](const std::string& name, const char* colour) {
-    rt::writeFile(shelf.path() + "/" + name + ".svg",
-                  std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>") +
-                      "<rect width='10' height='10' fill='" + colour + "'/></svg>");
-  };
-  // More than the library keeps of what nothing holds.
-  constexpr int OTHERS = 80;
-  for (int i = 0; i < OTHERS; ++i) write("F" + std::to_string(i), "#000");
-  write("Picture", "#f00");
+  const Shelf shelf;
+  shelf.writeCrowd("F");
+  shelf.write("Picture", "#f00");
   rt::Library library(shelf.path());
 
   const auto picture = library.picture("Picture");
-  for (int i = 0; i < OTHERS; ++i) library.definition("F" + std::to_string(i));
-  write("Picture", "#00f");
+  for (int i = 0; i < Shelf::CROWD; ++i) library.definition("F" + std::to_string(i));
+  shelf.write("Picture", "#00f");
   library.forgetUnused();
 
   EXPECT_EQ(picture->image()->at(5, 5), 0xff0000ffu);
