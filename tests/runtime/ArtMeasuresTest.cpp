@@ -51,6 +51,19 @@ TEST(ArtMeasures, ThePackagesTableHoldsWhatMeasuringTheGamesArtGivesBitForBit) {
   EXPECT_TRUE(text);
 }
 
+// Every piece of every clip, not a sample: the tool must not skip a piece it takes for one already measured.
+TEST(ArtMeasures, ThePackagesTableHoldsEveryPieceOfTheGamesArt) {
+  rt::Headless world(rt::programFolder(), "");
+  const ArtMeasures& table = world.runtime.artMeasures();
+  std::vector<std::shared_ptr<const ArtDef>> pieces;
+  for (const std::string& name : world.runtime.library.names()) {
+    pieces.clear();
+    collect(world.runtime.library.definition(name)->placements, pieces);
+    for (const auto& piece : pieces)
+      EXPECT_TRUE(table.find(piece->markup(ArtDef::Purpose::MEASURE))) << name << " in " << piece->source();
+  }
+}
+
 struct ArtMeasuresTest : testing::Test, test::Drawings {
   ArtMeasuresTest()
       : Drawings({{"Known", R"(<rect x="10" y="20" width="30" height="40" fill="#f00"/>)"},

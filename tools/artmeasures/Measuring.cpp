@@ -24,7 +24,7 @@ class Collector {
   void collect(const std::vector<rt::Placement>& placements) {
     for (const rt::Placement& placement : placements) {
       if (const auto* art = std::get_if<std::shared_ptr<const rt::ArtDef>>(&placement.content)) {
-        if (!seen_.insert(art->get()).second) continue;
+        if (!seen_.insert(*art).second) continue;
         rt::ArtDef::Markup markup = (*art)->markup(rt::ArtDef::Purpose::MEASURE);
         const auto key = rt::ArtMeasures::keyOf(markup);
         if (!keys_.insert(key).second) continue;
@@ -40,7 +40,9 @@ class Collector {
   std::vector<Piece> pieces;
 
  private:
-  std::set<const rt::ArtDef*> seen_;
+  /// Held, not only pointed at: the library lets go of what it read long ago, and a piece made later at the
+  /// same address would be taken for one already seen.
+  std::set<std::shared_ptr<const rt::ArtDef>> seen_;
   std::set<rt::ArtMeasures::Key> keys_;
 };
 
