@@ -55,11 +55,18 @@ target_link_libraries(artmeasuring PUBLIC runtime)
 add_executable(artmeasures tools/artmeasures/main.cpp)
 target_link_libraries(artmeasures PRIVATE artmeasuring)
 file(GLOB_RECURSE ART_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.svg)
+# Under the thread sanitizer one thread measures about as fast as four, and the sanitizer is there to watch the
+# game's drawing threads, not the tool's. A measuring that hangs ends the build with its threads' stacks.
+set(MEASURING_THREADS)
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=thread")
+  set(MEASURING_THREADS --threads 1)
+endif()
 add_custom_command(OUTPUT artmeasures.txt
   COMMAND ${CMAKE_COMMAND} -E env G_SLICE=always-malloc
           LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0
           TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/races.supp:halt_on_error=1
-          $<TARGET_FILE:artmeasures> ${PROJECT_SOURCE_DIR}/assets -o artmeasures.txt
-  DEPENDS artmeasures ${ART_FILES}
+          ${PROJECT_SOURCE_DIR}/scripts/bounded 600
+          $<TARGET_FILE:artmeasures> ${PROJECT_SOURCE_DIR}/assets -o artmeasures.txt ${MEASURING_THREADS}
+  DEPENDS artmeasures ${ART_FILES} ${PROJECT_SOURCE_DIR}/scripts/bounded
   COMMENT "Measuring the art" VERBATIM)
 add_custom_target(art_measures ALL DEPENDS artmeasures.txt)
