@@ -2,7 +2,20 @@
 
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
+#include <pthread.h>
 #include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "runtime/Files.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -35,10 +48,57 @@ void releaseFreedMemory() {
 #endif
 }
 
-void releaseThreadFonts() {
+namespace {
+
+/// How the text library names the threads on which it matches fonts.
+constexpr std::string_view FONT_MATCHING = "[pango]";
+/// The longest name that the system keeps, with its end.
+constexpr std::size_t NAME_SIZE = 16;
+
+std::string threadName(const std::filesystem::path& task) {
+  std::string name = readFile((task / "comm").string()).value_or("");
+  if (!name.empty() && name.back() == '\n') name.pop_back();
+  return name;
+}
+
+/// How many threads may be matching fonts for the calling thread's font map; none known if they cannot be
+/// listed.
+std::optional<int> fontMatchingThreads() {
+  std::array<char, NAME_SIZE> own{};
+  if (pthread_getname_np(pthread_self(), own.data(), own.size()) != 0) return std::nullopt;
+  const std::string self = std::to_string(gettid());
+  int matching = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator task("/proc/self/task", error), end; !error && task != end;
+       task.increment(error)) {
+    if (task->path().filename() == self) continue;
+    const std::string name = threadName(task->path());
+    if (name.starts_with(FONT_MATCHING) || name == own.data()) ++matching;
+  }
+  if (error) return std::nullopt;
+  return matching;
+}
+
+}  // namespace
+
+bool releaseThreadFonts() {
+  if (fontMatchingThreads() != 0) return false;
   // The default font map is the calling thread's own.
   PangoFontMap* fonts = pango_cairo_font_map_get_default();
   if (PANGO_IS_FC_FONT_MAP(fonts)) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(fonts));
+  return true;
+}
+
+void awaitFontMatching() {
+  constexpr auto PAUSE = std::chrono::milliseconds(2);
+  while (fontMatchingThreads().value_or(0) > 0) std::this_thread::sleep_for(PAUSE);
+}
+
+void nameThread(std::string_view prefix) {
+  static std::atomic<unsigned> named = 0;
+  const std::string number = " " + std::to_string(++named);
+  const std::string name = std::string(prefix.substr(0, NAME_SIZE - 1 - number.size())) + number;
+  pthread_setname_np(pthread_self(), name.c_str());
 }
 
 void shareHeapsBetweenThreads() {

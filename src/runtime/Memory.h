@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <new>
+#include <string_view>
 
 namespace rt {
 
@@ -42,7 +43,17 @@ void releaseFreedMemory();
 /// Lets go of the fonts, with their glyphs and metrics, that text drawn on the calling thread has loaded.
 /// Each thread that draws has fonts of its own, one for every size and scale it has drawn text at, and they
 /// would otherwise stay until the thread ends; the next text that it draws loads what it needs again.
-void releaseThreadFonts();
+/// The text library matches fonts on short-lived threads of its own, which touch the font map of the thread
+/// that started them as they end, so the fonts are let go only once no such thread runs: false, with the
+/// fonts kept, while one does. The calling thread must bear a name of its own (`nameThread`), for a matching
+/// thread that has just started bears the name of the thread that started it until it names itself.
+bool releaseThreadFonts();
+/// Waits until no thread matches fonts that may be the calling thread's, as before the thread ends, when its
+/// fonts go with it. The same name is needed as above.
+void awaitFontMatching();
+/// Names the calling thread, as the system shows it: the prefix, shortened if need be, and a number that no
+/// other thread of this process gets.
+void nameThread(std::string_view prefix);
 /// Keeps threads to a few heaps, before any thread but the first is started. A heap of each thread's own
 /// would hold on to what the thread freed long after it has stopped drawing.
 void shareHeapsBetweenThreads();

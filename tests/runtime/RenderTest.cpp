@@ -1,4 +1,11 @@
 #include <gmock/gmock.h>
+#include <pthread.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
 
 #include "runtime/Memory.h"
 #include "runtime/display/Shape.h"
@@ -87,12 +94,39 @@ TEST_F(RenderTest, TextLooksTheSameOnceTheThreadHasLetGoOfItsFonts) {
   text.setText("猫と鍵");
   repaint();
   const rt::Image before = screen;
-  rt::releaseThreadFonts();
+  rt::nameThread("test");
+  rt::awaitFontMatching();
+  ASSERT_TRUE(rt::releaseThreadFonts());
   text.setText("");
   repaint();
   text.setText("猫と鍵");
   repaint();
   EXPECT_EQ(largestDifference(screen, before), 0);
+}
+
+// The text library matches fonts on threads of its own, which bear the name of the thread that started them
+// until they name themselves; a font map cleared under one of them is corrupted.
+TEST(Fonts, AreLetGoOfOnlyOnceNoThreadMatchesThemAnyMore) {
+  rt::nameThread("test");
+  std::array<char, 16> own{};
+  pthread_getname_np(pthread_self(), own.data(), own.size());
+  for (const std::string& name : {std::string("[pango] FcFontS"), std::string(own.data())}) {
+    std::atomic<bool> named = false, stop = false, ended = false;
+    std::thread matching([&] {
+      pthread_setname_np(pthread_self(), name.c_str());
+      named = true;
+      while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      ended = true;
+    });
+    while (!named) std::this_thread::yield();
+    EXPECT_FALSE(rt::releaseThreadFonts()) << name;
+    stop = true;
+    rt::awaitFontMatching();
+    EXPECT_TRUE(ended) << name;
+    EXPECT_TRUE(rt::releaseThreadFonts()) << name;
+    matching.join();
+  }
 }
 
 TEST(Render, WhatSeveralOpaquePiecesHideTogetherIsNotDrawn) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "runtime/Memory.h"
 #include "runtime/clip/ClipDef.h"
 
 namespace artmeasures {
@@ -61,7 +62,14 @@ void measureOnThreads(std::vector<Piece>& pieces, int threads) {
     }
   };
   std::vector<std::jthread> workers;
-  for (int i = 1; i < threads; ++i) workers.emplace_back(work);
+  for (int i = 1; i < threads; ++i) {
+    workers.emplace_back([&] {
+      rt::nameThread("measure");
+      work();
+      // The thread's fonts go with it, so not under a matching thread that still uses them.
+      rt::awaitFontMatching();
+    });
+  }
   work();
   workers.clear();
   if (failure) std::rethrow_exception(failure);

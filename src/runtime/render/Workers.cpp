@@ -1,6 +1,7 @@
 #include "runtime/render/Workers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "runtime/Memory.h"
@@ -61,16 +62,31 @@ Raster Workers::take(Job& job) {
 }
 
 void Workers::serve() {
+  nameThread("draw");
   std::unique_lock lock(mutex_);
-  bool drew = false;
+  // Fonts are let go once the queue is empty and no font matching of this thread's runs; until then they are
+  // tried again every so often.
+  constexpr auto FONTS_AGAIN = std::chrono::milliseconds(20);
+  bool holdsFonts = false;
+  const auto woken = [this] { return stopping_ || !queue_.empty(); };
   while (true) {
-    if (std::exchange(drew, false) && queue_.empty()) {
+    if (holdsFonts && queue_.empty()) {
       lock.unlock();
-      releaseThreadFonts();
+      holdsFonts = !releaseThreadFonts();
       lock.lock();
     }
-    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
+    if (holdsFonts) {
+      queued_.wait_for(lock, FONTS_AGAIN, woken);
+    } else {
+      queued_.wait(lock, woken);
+    }
+    if (stopping_) {
+      // The thread's fonts go with it, so not under a matching thread that still uses them.
+      lock.unlock();
+      awaitFontMatching();
+      return;
+    }
+    if (queue_.empty()) continue;
     const std::shared_ptr<Job> job = std::move(queue_.front());
     queue_.pop_front();
     const Work work = std::exchange(job->work_, {});
@@ -86,7 +102,7 @@ void Workers::serve() {
     job->raster_ = std::move(raster);
     job->error_ = error;
     job->done_ = true;
-    drew = true;
+    holdsFonts = true;
     done_.notify_all();
   }
 }
