@@ -58,6 +58,36 @@ double percentile(std::vector<double> values, double share) {
   return values[static_cast<std::size_t>(share * (values.size() - 1))];
 }
 
+void FrameTimes::add(double milliseconds) {
+  ++count_;
+  const auto bin = static_cast<std::size_t>(std::max(milliseconds, 0.0) / BIN_MS);
+  if (bin < BINS) {
+    ++bins_[bin];
+  } else {
+    longer_.push_back(milliseconds);
+  }
+}
+
+void FrameTimes::clear() {
+  std::ranges::fill(bins_, 0);
+  longer_.clear();
+  count_ = 0;
+}
+
+double FrameTimes::percentile(double share) const {
+  if (count_ == 0) return 0;
+  // The same frame as the sorted list's element at this index.
+  const auto index = static_cast<std::size_t>(share * static_cast<double>(count_ - 1));
+  std::size_t below = 0;
+  for (std::size_t bin = 0; bin < BINS; ++bin) {
+    below += bins_[bin];
+    if (below > index) return static_cast<double>(bin) * BIN_MS;
+  }
+  std::vector<double> longer = longer_;
+  std::ranges::sort(longer);
+  return longer[index - below];
+}
+
 void report(const std::string& name, double value) {
   std::printf("%s %.2f\n", name.c_str(), value);
   std::fflush(stdout);

@@ -50,7 +50,7 @@ class FrameLog {
         end_(game.headless.runtime.loop.frameEnd.connect([this] { finish(); })) {}
 
   std::string stageTag;
-  std::vector<double> all;
+  FrameTimes all;
   /// Only those long enough to matter, so that the log does not weigh on the memory it measures.
   std::vector<Frame> slow;
 
@@ -70,8 +70,9 @@ class FrameLog {
     const double updated = processAge();
     const Tally atRender = tally();
     game_.headless.render();
-    all.push_back(processAge() - started_);
-    if (all.back() < SLOW_MS) return;
+    const double took = processAge() - started_;
+    all.add(took);
+    if (took < SLOW_MS) return;
     std::string account = "update " + milliseconds(updated - started_) + artWork(atBegin_, atRender) +
                           "; drawing " + milliseconds(processAge() - updated) + artWork(atRender, tally());
     if (tally().longestMs > 0)
@@ -80,8 +81,8 @@ class FrameLog {
     const auto* stage = dynamic_cast<const GameScene*>(scenes.getStartScene());
     const std::string step =
         stage ? "step " + std::to_string(static_cast<int>(stage->getStageStat())) : "book";
-    slow.push_back({all.back(), scenes.isLoading(),
-                    stageTag + " " + (scenes.isLoading() ? "transition" : step), std::move(account)});
+    slow.push_back({took, scenes.isLoading(), stageTag + " " + (scenes.isLoading() ? "transition" : step),
+                    std::move(account)});
   }
 
   walkthrough::Game& game_;
@@ -130,7 +131,7 @@ void measureStages(const StageRun& run) {
   if (run.realTime) game.headless.paceInRealTime();
   FrameLog log(game);
   playRound(game, log, run.tags);
-  report("frame_p99_ms" + screen + mode, percentile(log.all, 0.99));
+  report("frame_p99_ms" + screen + mode, log.all.percentile(0.99));
   report("longest_frame_ms" + screen + mode, longest(log.slow, false));
   report("longest_scene_build_ms" + screen + mode, longest(log.slow, true));
   report("peak_resident_mib" + screen + mode, peakResidentMiB());
