@@ -113,6 +113,9 @@ void SceneController::swapScenes() {
   // What the old scene alone was read from is read again if it is ever shown again.
   main_.bitmapDataMaster->letGoOfBoxClips();
   rt::runtime().library.forgetUnused();
+  // The loop's own fonts too, for it draws what no worker had drawn when it was needed, and measures, at
+  // whatever size and scale that was: kept, they grew with every round played.
+  rt::releaseThreadFonts();
   rt::releaseFreedMemory();
   targetSceneCreate();
   // While the loading clip still covers it. The sky behind every scene is not drawn while a scene covers it

@@ -45,8 +45,9 @@ void releaseFreedMemory();
 /// would otherwise stay until the thread ends; the next text that it draws loads what it needs again.
 /// The text library matches fonts on short-lived threads of its own, which touch the font map of the thread
 /// that started them as they end, so the fonts are let go only once no such thread runs: false, with the
-/// fonts kept, while one does. The calling thread must bear a name of its own (`nameThread`), for a matching
-/// thread that has just started bears the name of the thread that started it until it names itself.
+/// fonts kept, while one does. No thread but those that the calling thread started may bear its name (as with
+/// `nameThread`, or the program's first thread), for a matching thread that has just started bears the name
+/// of the thread that started it until it names itself.
 bool releaseThreadFonts();
 /// Waits until no thread matches fonts that may be the calling thread's, as before the thread ends, when its
 /// fonts go with it. The same name is needed as above.
