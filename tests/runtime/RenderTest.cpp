@@ -94,6 +94,8 @@ TEST_F(RenderTest, TextLooksTheSameOnceTheThreadHasLetGoOfItsFonts) {
   text.setText("猫と鍵");
   repaint();
   const rt::Image before = screen;
+  // Named only now that text has been drawn: a thread that the thread sanitizer starts along with the
+  // process's second, which the text library started, keeps the name that this one had then.
   rt::nameThread("test");
   rt::awaitFontMatching();
   ASSERT_TRUE(rt::releaseThreadFonts());
@@ -107,26 +109,30 @@ TEST_F(RenderTest, TextLooksTheSameOnceTheThreadHasLetGoOfItsFonts) {
 // The text library matches fonts on threads of its own, which bear the name of the thread that started them
 // until they name themselves; a font map cleared under one of them is corrupted.
 TEST(Fonts, AreLetGoOfOnlyOnceNoThreadMatchesThemAnyMore) {
-  rt::nameThread("test");
-  std::array<char, 16> own{};
-  pthread_getname_np(pthread_self(), own.data(), own.size());
-  for (const std::string& name : {std::string("[pango] FcFontS"), std::string(own.data())}) {
-    std::atomic<bool> named = false, stop = false, ended = false;
-    std::thread matching([&] {
-      pthread_setname_np(pthread_self(), name.c_str());
-      named = true;
-      while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
-      ended = true;
-    });
-    while (!named) std::this_thread::yield();
-    EXPECT_FALSE(rt::releaseThreadFonts()) << name;
-    stop = true;
-    rt::awaitFontMatching();
-    EXPECT_TRUE(ended) << name;
-    EXPECT_TRUE(rt::releaseThreadFonts()) << name;
-    matching.join();
-  }
+  // On a thread of its own, named before it starts any: a thread that the thread sanitizer starts along with
+  // the process's second keeps the name that its starter had then, for good.
+  std::thread([] {
+    rt::nameThread("test");
+    std::array<char, 16> own{};
+    pthread_getname_np(pthread_self(), own.data(), own.size());
+    for (const std::string& name : {std::string("[pango] FcFontS"), std::string(own.data())}) {
+      std::atomic<bool> named = false, stop = false, ended = false;
+      std::thread matching([&] {
+        pthread_setname_np(pthread_self(), name.c_str());
+        named = true;
+        while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ended = true;
+      });
+      while (!named) std::this_thread::yield();
+      EXPECT_FALSE(rt::releaseThreadFonts()) << name;
+      stop = true;
+      rt::awaitFontMatching();
+      EXPECT_TRUE(ended) << name;
+      EXPECT_TRUE(rt::releaseThreadFonts()) << name;
+      matching.join();
+    }
+  }).join();
 }
 
 TEST(Render, WhatSeveralOpaquePiecesHideTogetherIsNotDrawn) {
