@@ -101,6 +101,14 @@ void nameThread(std::string_view prefix) {
   pthread_setname_np(pthread_self(), name.c_str());
 }
 
+std::jthread drawingThread(std::string_view prefix, std::function<void()> body) {
+  return std::jthread([name = std::string(prefix), body = std::move(body)] {
+    nameThread(name);
+    body();
+    awaitFontMatching();
+  });
+}
+
 void shareHeapsBetweenThreads() {
 #if defined(__GLIBC__)
   mallopt(M_ARENA_MAX, 1);

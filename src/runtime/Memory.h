@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <new>
 #include <string_view>
+#include <thread>
 
 namespace rt {
 
@@ -50,11 +52,14 @@ void releaseFreedMemory();
 /// of the thread that started it until it names itself.
 bool releaseThreadFonts();
 /// Waits until no thread matches fonts that may be the calling thread's, as before the thread ends, when its
-/// fonts go with it. The same name is needed as above.
+/// fonts go with it; at once where the threads cannot be listed. The same name is needed as above.
 void awaitFontMatching();
 /// Names the calling thread, as the system shows it: the prefix, shortened if need be, and a number that no
 /// other thread of this process gets.
 void nameThread(std::string_view prefix);
+/// Starts a thread that may draw text: it names itself after `prefix`, runs `body`, and then waits for the
+/// font matching it started, so that its fonts do not go under it.
+std::jthread drawingThread(std::string_view prefix, std::function<void()> body);
 /// Keeps threads to a few heaps, before any thread but the first is started. A heap of each thread's own
 /// would hold on to what the thread freed long after it has stopped drawing.
 void shareHeapsBetweenThreads();

@@ -62,14 +62,7 @@ void measureOnThreads(std::vector<Piece>& pieces, int threads) {
     }
   };
   std::vector<std::jthread> workers;
-  for (int i = 1; i < threads; ++i) {
-    workers.emplace_back([&] {
-      rt::nameThread("measure");
-      work();
-      // The thread's fonts go with it, so not under a matching thread that still uses them.
-      rt::awaitFontMatching();
-    });
-  }
+  for (int i = 1; i < threads; ++i) workers.push_back(rt::drawingThread("measure", work));
   work();
   workers.clear();
   if (failure) std::rethrow_exception(failure);

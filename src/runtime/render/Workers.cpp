@@ -15,7 +15,7 @@ constexpr int MOST_THREADS = 2;
 
 Workers::Workers(int threads) {
   if (threads > 0) shareHeapsBetweenThreads();
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
+  for (int i = 0; i < threads; ++i) threads_.push_back(drawingThread("draw", [this] { serve(); }));
 }
 
 Workers::~Workers() {
@@ -62,7 +62,6 @@ Raster Workers::take(Job& job) {
 }
 
 void Workers::serve() {
-  nameThread("draw");
   std::unique_lock lock(mutex_);
   // Fonts are let go once the queue is empty and no font matching of this thread's runs; until then they are
   // tried again every so often.
@@ -80,12 +79,7 @@ void Workers::serve() {
     } else {
       queued_.wait(lock, woken);
     }
-    if (stopping_) {
-      // The thread's fonts go with it, so not under a matching thread that still uses them.
-      lock.unlock();
-      awaitFontMatching();
-      return;
-    }
+    if (stopping_) return;
     if (queue_.empty()) continue;
     const std::shared_ptr<Job> job = std::move(queue_.front());
     queue_.pop_front();
