@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "runtime/Error.h"
@@ -26,17 +27,21 @@ bool eventually(const std::function<bool()>& condition) {
 TEST(Workers, TakingWaitsForABegunJobDoesAnUnbegunOneAndRethrowsWhatFailed) {
   rt::Workers workers(1);
   std::atomic<bool> release = false;
-  const auto blocker = workers.submit([&] {
-    while (!release) std::this_thread::yield();
-    return square(2);
-  });
+  const auto blocker = workers.submit(
+      [&] {
+        while (!release) std::this_thread::yield();
+        return square(2);
+      },
+      16);
   const auto caller = std::this_thread::get_id();
   std::thread::id drewOn;
-  const auto queued = workers.submit([&] {
-    drewOn = std::this_thread::get_id();
-    return square(3);
-  });
-  const auto failing = workers.submit([]() -> rt::Raster { throw rt::Error("Box.svg: broken"); });
+  const auto queued = workers.submit(
+      [&] {
+        drewOn = std::this_thread::get_id();
+        return square(3);
+      },
+      36);
+  const auto failing = workers.submit([]() -> rt::Raster { throw rt::Error("Box.svg: broken"); }, 0);
 
   // The only worker is busy, so the second job is done here and now.
   EXPECT_EQ(workers.take(*queued).image.width(), 3);
@@ -51,17 +56,49 @@ TEST(Workers, GoingAwayDropsWhatWaitsAndWaitsForWhatRuns) {
   {
     rt::Workers workers(2);
     for (int i = 0; i < 50; ++i) {
-      workers.submit([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ++ran;
-        return square(1);
-      });
+      workers.submit(
+          [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ++ran;
+            return square(1);
+          },
+          4);
     }
   }
   const int atEnd = ran;
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(ran, atEnd);
   EXPECT_LT(atEnd, 50);
+}
+
+TEST(Workers, DrawAtOnceOnlyWhatFitsTheLimitAndTheLargestAlone) {
+  rt::Workers workers(3);
+  workers.limitDrawing(100);
+  std::mutex mutex;
+  int drawing = 0, most = 0;
+  const auto piece = [&](int side, std::vector<int>& together) {
+    return [&, side] {
+      {
+        const std::scoped_lock lock(mutex);
+        most = std::max(most, ++drawing);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      {
+        const std::scoped_lock lock(mutex);
+        together.push_back(drawing--);
+      }
+      return square(side);
+    };
+  };
+  // Three of 40 bytes: two at a time. Then one of 400, which waits for the room and has it to itself.
+  std::vector<int> small, large;
+  std::vector<std::shared_ptr<rt::Workers::Job>> jobs;
+  for (int i = 0; i < 3; ++i) jobs.push_back(workers.submit(piece(1, small), 40));
+  jobs.push_back(workers.submit(piece(10, large), 400));
+  ASSERT_TRUE(eventually(
+      [&] { return std::ranges::all_of(jobs, [&](const auto& job) { return workers.finished(*job); }); }));
+  EXPECT_EQ(most, 2);
+  EXPECT_THAT(large, testing::ElementsAre(1));
 }
 
 TEST(RasterCache, WhatIsDrawnAheadIsTakenInAndAFailureIsReportedOnlyWhenNeeded) {

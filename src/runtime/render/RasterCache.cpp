@@ -20,6 +20,9 @@ constexpr std::size_t GUESSED_SHARE = SCREENFULS * 8;
 constexpr std::size_t SMALLEST_BUDGET = 32 << 20;
 /// What is on its way may take up to a half of the budget, so that it cannot push out all that shows.
 constexpr std::size_t AHEAD_SHARE = 2;
+/// The workers draw at once only what fits in three screenfuls: two pieces the size of the screen, but not
+/// two of the largest, whose layers would swell the memory the more.
+constexpr std::size_t DRAWN_AT_ONCE = 3;
 
 long quantised(double value) { return std::lround(value * 100'000); }
 
@@ -35,6 +38,7 @@ RasterCache::~RasterCache() { workers_.reset(); }
 
 void RasterCache::fitTo(int screenWidth, int screenHeight) {
   budget_ = std::max(SMALLEST_BUDGET, SCREENFULS * screenWidth * screenHeight * sizeof(std::uint32_t));
+  workers_->limitDrawing(budget_ / SCREENFULS * DRAWN_AT_ONCE);
 }
 
 RasterCache::Key RasterCache::keyOf(std::uint64_t drawing, const Matrix& scale) {
@@ -123,7 +127,7 @@ bool RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::siz
   // What is on the screen stays: pushed out, it would be drawn again on the loop in the next frame.
   if (!makeRoom(bytes, shownSince_)) return true;
   pendingBytes_ += bytes;
-  pending_.emplace(key, Pending{workers_->submit(prepare()), bytes});
+  pending_.emplace(key, Pending{workers_->submit(prepare(), bytes), bytes});
   return true;
 }
 

@@ -32,15 +32,28 @@ int Workers::suitableCount() {
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, MOST_THREADS);
 }
 
-std::shared_ptr<Workers::Job> Workers::submit(Work work) {
+std::shared_ptr<Workers::Job> Workers::submit(Work work, std::size_t bytes) {
   auto job = std::make_shared<Job>();
   job->work_ = std::move(work);
+  job->bytes_ = bytes;
   {
     const std::scoped_lock lock(mutex_);
     queue_.push_back(job);
   }
   queued_.notify_one();
   return job;
+}
+
+void Workers::limitDrawing(std::size_t bytes) {
+  {
+    const std::scoped_lock lock(mutex_);
+    drawingLimit_ = bytes;
+  }
+  queued_.notify_all();
+}
+
+bool Workers::nextFits() const {
+  return !queue_.empty() && (drawingBytes_ == 0 || drawingBytes_ + queue_.front()->bytes_ <= drawingLimit_);
 }
 
 bool Workers::finished(const Job& job) const {
@@ -67,7 +80,9 @@ void Workers::serve() {
   // tried again every so often.
   constexpr auto FONTS_AGAIN = std::chrono::milliseconds(20);
   bool holdsFonts = false;
-  const auto woken = [this] { return stopping_ || !queue_.empty(); };
+  // The queue is taken in turn: a large piece that waits for room holds back those after it, which would
+  // otherwise keep it waiting.
+  const auto woken = [this] { return stopping_ || nextFits(); };
   while (true) {
     if (holdsFonts && queue_.empty()) {
       lock.unlock();
@@ -80,10 +95,11 @@ void Workers::serve() {
       queued_.wait(lock, woken);
     }
     if (stopping_) return;
-    if (queue_.empty()) continue;
+    if (!nextFits()) continue;
     const std::shared_ptr<Job> job = std::move(queue_.front());
     queue_.pop_front();
     const Work work = std::exchange(job->work_, {});
+    drawingBytes_ += job->bytes_;
     lock.unlock();
     std::optional<Raster> raster;
     std::exception_ptr error;
@@ -96,8 +112,10 @@ void Workers::serve() {
     job->raster_ = std::move(raster);
     job->error_ = error;
     job->done_ = true;
+    drawingBytes_ -= job->bytes_;
     holdsFonts = true;
     done_.notify_all();
+    queued_.notify_all();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -34,7 +35,11 @@ class Workers {
   static int suitableCount();
   bool any() const { return !threads_.empty(); }
 
-  std::shared_ptr<Job> submit(Work work);
+  /// Work expected to make a raster of so many `bytes`. Drawing holds layers as large as the piece besides,
+  /// so a thread begins the next piece only while the pieces being drawn leave room for it under the limit;
+  /// one piece is always drawn, however large.
+  std::shared_ptr<Job> submit(Work work, std::size_t bytes);
+  void limitDrawing(std::size_t bytes);
   bool finished(const Job& job) const;
   /// The job's raster, on the calling thread: waits for a job that a worker has begun, and does one that none
   /// has. What the work threw, it throws here.
@@ -42,10 +47,15 @@ class Workers {
 
  private:
   void serve();
+  /// Whether a thread may begin the first piece of work queued.
+  bool nextFits() const;
 
   mutable std::mutex mutex_;
   std::condition_variable queued_, done_;
   std::deque<std::shared_ptr<Job>> queue_;
+  /// What the pieces being drawn are expected to take, and how much that may be.
+  std::size_t drawingBytes_ = 0;
+  std::size_t drawingLimit_ = SIZE_MAX;
   bool stopping_ = false;
   std::vector<std::jthread> threads_;
 };
@@ -54,6 +64,7 @@ class Workers {
 class WorkerJob {
   friend class Workers;
   std::function<Raster()> work_;
+  std::size_t bytes_ = 0;
   bool done_ = false;
   std::optional<Raster> raster_;
   std::exception_ptr error_;
