@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "runtime/render/Cairo.h"
 
@@ -51,19 +52,43 @@ void tintSurface(cairo_surface_t* surface, const ColorTransform& color) {
   cairo_surface_mark_dirty(surface);
 }
 
+_cairo* newContext(void* pixels, int width, int height, int stride) {
+  const Surface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
+                                                            CAIRO_FORMAT_ARGB32, width, height, stride));
+  cairo_t* cairo = cairo_create(surface.get());
+  cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+  return cairo;
+}
+
 }  // namespace
+
+LayerPixels::Block LayerPixels::take(std::size_t count) {
+  const auto fits = [count](const Spare& spare) { return spare.block.size() >= count; };
+  auto best = spare_.end();
+  for (auto spare = spare_.begin(); spare != spare_.end(); ++spare) {
+    if (fits(*spare) && (best == spare_.end() || spare->block.size() < best->block.size())) best = spare;
+  }
+  if (best == spare_.end()) return Block(count);
+  Block block = std::move(best->block);
+  spare_.erase(best);
+  std::fill_n(block.begin(), count, 0);
+  return block;
+}
+
+void LayerPixels::giveBack(Block block) { spare_.push_back({std::move(block), true}); }
+
+void LayerPixels::trim() {
+  std::erase_if(spare_, [](const Spare& spare) { return !spare.used; });
+  for (Spare& spare : spare_) spare.used = false;
+}
 
 Canvas::Canvas(Image& image)
     : Canvas(image.pixels().data(), image.width(), image.height(), image.width() * 4) {}
 
 Canvas::Canvas(void* pixels, int width, int height, int stride)
-    : area_{0, 0, static_cast<double>(width), static_cast<double>(height)} {
-  const Surface surface(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels),
-                                                            CAIRO_FORMAT_ARGB32, width, height, stride));
-  cairo_ = cairo_create(surface.get());
-  cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
-}
+    : area_{0, 0, static_cast<double>(width), static_cast<double>(height)},
+      cairo_(newContext(pixels, width, height, stride)) {}
 
 Canvas::Canvas(Image& image, Point origin) : Canvas(image) {
   cairo_surface_set_device_offset(cairo_get_target(cairo_), -origin.x, -origin.y);
@@ -71,7 +96,13 @@ Canvas::Canvas(Image& image, Point origin) : Canvas(image) {
   area_.y = origin.y;
 }
 
-Canvas::~Canvas() { cairo_destroy(cairo_); }
+Canvas::~Canvas() {
+  for (Layer& layer : layers_) {
+    cairo_destroy(std::exchange(cairo_, layer.outer));
+    layerPixels_->giveBack(std::move(layer.pixels));
+  }
+  cairo_destroy(cairo_);
+}
 
 void Canvas::tint(const ColorTransform& color) { tintSurface(cairo_get_target(cairo_), color); }
 
@@ -134,11 +165,41 @@ Canvas::Clipped::Clipped(Canvas& canvas, const Outline& outline, const Matrix& m
 
 Canvas::Clipped::~Clipped() { cairo_restore(canvas_.cairo_); }
 
-void Canvas::beginLayer() { cairo_push_group(cairo_); }
+// As the drawing library would make it: the size of what the clip lets through, in whole pixels.
+void Canvas::beginLayer() {
+  if (!layerPixels_) return cairo_push_group(cairo_);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_identity_matrix(cairo_);
+  cairo_clip_extents(cairo_, &x1, &y1, &x2, &y2);
+  const int left = static_cast<int>(std::floor(x1)), top = static_cast<int>(std::floor(y1));
+  const int width = std::max(1, static_cast<int>(std::ceil(x2)) - left);
+  const int height = std::max(1, static_cast<int>(std::ceil(y2)) - top);
+  LayerPixels::Block pixels = layerPixels_->take(static_cast<std::size_t>(width) * height);
+  cairo_t* inner = newContext(pixels.data(), width, height, width * 4);
+  cairo_surface_set_device_offset(cairo_get_target(inner), -left, -top);
+  layers_.push_back({cairo_, std::move(pixels)});
+  cairo_ = inner;
+}
 
 void Canvas::endLayer(double alpha, const ColorTransform& color) {
-  if (color != ColorTransform{}) tintSurface(cairo_get_group_target(cairo_), color);
-  cairo_pop_group_to_source(cairo_);
+  if (layers_.empty()) {
+    if (color != ColorTransform{}) tintSurface(cairo_get_group_target(cairo_), color);
+    cairo_pop_group_to_source(cairo_);
+  } else {
+    Layer layer = std::move(layers_.back());
+    layers_.pop_back();
+    if (color != ColorTransform{}) tintSurface(cairo_get_target(cairo_), color);
+    const Surface drawn(cairo_surface_reference(cairo_get_target(cairo_)));
+    cairo_destroy(std::exchange(cairo_, layer.outer));
+    cairo_identity_matrix(cairo_);
+    // The layer's own offset places it.
+    cairo_set_source_surface(cairo_, drawn.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_NEAREST);
+    cairo_paint_with_alpha(cairo_, alpha);
+    setColor(cairo_, 0, 1);
+    layerPixels_->giveBack(std::move(layer.pixels));
+    return;
+  }
   cairo_paint_with_alpha(cairo_, alpha);
   setColor(cairo_, 0, 1);
 }

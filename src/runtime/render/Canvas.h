@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "runtime/display/Outline.h"
 #include "runtime/render/Image.h"
@@ -8,6 +9,26 @@
 struct _cairo;
 
 namespace rt {
+
+/// Pixels for layers, kept from one frame to the next while frames keep using them: a layer the size of the
+/// screen in every frame of a fade would otherwise be mapped, cleared and given back in each.
+class LayerPixels {
+ public:
+  using Block = std::vector<std::uint32_t, PageAllocator<std::uint32_t>>;
+
+  /// At least `count` transparent pixels.
+  Block take(std::size_t count);
+  void giveBack(Block block);
+  /// Frees what was not taken since the last call.
+  void trim();
+
+ private:
+  struct Spare {
+    Block block;
+    bool used;
+  };
+  std::vector<Spare> spare_;
+};
 
 /// The seam to the drawing library. Every operation takes its own matrix into the canvas's pixels.
 class Canvas {
@@ -46,8 +67,10 @@ class Canvas {
   void tint(const ColorTransform& color);
 
   /// What is drawn between these two is faded and tinted as one picture. Clip first: a layer costs its area.
+  /// Layers take their pixels from `pixels` if given, which must outlive them.
   void beginLayer();
   void endLayer(double alpha, const ColorTransform& color);
+  void takeLayersFrom(LayerPixels& pixels) { layerPixels_ = &pixels; }
 
   /// For the runtime's own text, SVG and web drawing.
   _cairo* cairo() { return cairo_; }
@@ -55,8 +78,17 @@ class Canvas {
  private:
   void trace(const Outline& outline, const Matrix& matrix);
 
+  /// A layer begun, with the context it was begun on.
+  struct Layer {
+    _cairo* outer;
+    LayerPixels::Block pixels;
+  };
+
   Rect area_;
   _cairo* cairo_;
+  LayerPixels* layerPixels_ = nullptr;
+  /// Innermost last; none where the drawing library keeps the layers itself.
+  std::vector<Layer> layers_;
 };
 
 }  // namespace rt

@@ -71,12 +71,14 @@ std::vector<Rect> Renderer::render(Stage& stage, Canvas& canvas) {
   list.markShown();
   const auto dirty = whole ? std::vector{surface_} : differences(shown_, list.marks());
   shown_ = list.marks();
+  canvas.takeLayersFrom(layerPixels_);
   for (const Rect& area : dirty) {
     canvas.fill(Outline::rectangle(area), {}, BACKGROUND);
     const Rect shown = area.intersection(view);
     const Canvas::Clipped inside(canvas, Outline::rectangle(shown));
     list.paint(canvas, shown);
   }
+  layerPixels_.trim();
   return dirty;
 }
 

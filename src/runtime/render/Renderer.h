@@ -21,6 +21,7 @@ class Renderer {
  private:
   Rect surface_;
   std::vector<DrawList::Mark> shown_;
+  LayerPixels layerPixels_;
 };
 
 }  // namespace rt
