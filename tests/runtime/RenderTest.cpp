@@ -198,6 +198,30 @@ TEST_F(RenderTest, PicturesAndSnapshotsHaveTheScreensDensity) {
   EXPECT_EQ(picture->image()->at(29, 89), 0xffff0000u);
 }
 
+TEST(Canvas, LayersKeptFromFrameToFramePaintAsTheDrawingLibrarysOwn) {
+  // Each frame fades and tints a group, one layer inside another; the second paints less than the first,
+  // so that pixels left from the first would show.
+  const auto frame = [](rt::LayerPixels* kept, double size, double alpha) {
+    rt::Image image(64, 64);
+    rt::Canvas canvas(image);
+    if (kept) canvas.takeLayersFrom(*kept);
+    canvas.fill(rt::Outline::rectangle({0, 0, 64, 64}), {}, 0x204060);
+    const rt::Canvas::Clipped inside(canvas, rt::Outline::rectangle({4.5, 4, 50, 52}));
+    canvas.beginLayer();
+    canvas.fill(rt::Outline::rectangle({0, 0, size, size}), {}, 0xc86400);
+    canvas.beginLayer();
+    canvas.fill(rt::Outline::rectangle({10, 10, size / 2, size / 2}), {}, 0xffffff);
+    canvas.endLayer(0.5, {});
+    canvas.endLayer(alpha, {0.5, 1, 1, 0, 40, 0});
+    return image;
+  };
+  rt::LayerPixels kept;
+  for (const auto& [size, alpha] : {std::pair{60.0, 0.7}, {20.0, 0.4}, {40.0, 1.0}}) {
+    EXPECT_EQ(largestDifference(frame(&kept, size, alpha), frame(nullptr, size, alpha)), 0) << size;
+    kept.trim();
+  }
+}
+
 TEST(RasterCache, DropsTheLeastRecentlyUsedBeyondItsBudget) {
   rt::RasterCache cache(1, 1);
   const auto use = [&](int drawing) {
