@@ -236,6 +236,38 @@ TEST(RasterCache, DropsTheLeastRecentlyUsedBeyondItsBudget) {
   EXPECT_FALSE(cache.any(2));
 }
 
+TEST(RasterCache, KeepsWhatCameBackAfterBeingDroppedWhileItTakesAQuarterOfTheBudgetAtMost) {
+  // A budget of 32 MiB, and pieces of 4 MiB: eight fit.
+  rt::RasterCache cache(1, 1);
+  int drawn = 0;
+  const auto use = [&](int drawing) {
+    cache.get(drawing, {}, [&] {
+      ++drawn;
+      return rt::Raster{rt::Image(1024, 1024)};
+    });
+  };
+  const auto flood = [&](int from) {
+    for (int drawing = from; drawing < from + 8; ++drawing) use(drawing);
+  };
+  // Two fades that every scene shows, between scenes of eight pieces each; they come back once dropped.
+  for (const int fade : {1, 2}) use(fade);
+  flood(100);
+  for (const int fade : {1, 2}) use(fade);
+  const int before = drawn;
+  for (int scene = 200; scene < 600; scene += 100) {
+    flood(scene);
+    for (const int fade : {1, 2}) use(fade);
+  }
+  EXPECT_EQ(drawn, before + 4 * 8) << "the fades were drawn again";
+  // Three that come back take more than the quarter: the least recently used of them goes as usual.
+  use(3);
+  flood(600);
+  use(3);
+  flood(700);
+  EXPECT_FALSE(cache.any(1));
+  EXPECT_LE(cache.bytes(), 32u << 20);
+}
+
 TEST(TextField, MeasuresWrapsAndReadsMarkupOnlyWhenAsked) {
   rt::TextField field({0, 0, 101, 10}, {.size = 20, .leading = 30, .wordWrap = true});
   field.setText("あいうえお");

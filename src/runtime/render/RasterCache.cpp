@@ -20,6 +20,10 @@ constexpr std::size_t GUESSED_SHARE = SCREENFULS * 8;
 constexpr std::size_t SMALLEST_BUDGET = 32 << 20;
 /// What is on its way may take up to a half of the budget, so that it cannot push out all that shows.
 constexpr std::size_t AHEAD_SHARE = 2;
+/// Those that came back go last while they take no more than this share of the budget.
+constexpr std::size_t RECURRING_SHARE = 4;
+/// How many dropped drawings are remembered.
+constexpr std::size_t DROPPED_REMEMBERED = 512;
 /// The workers draw at once only what fits in three screenfuls: two pieces the size of the screen, but not
 /// two of the largest, whose layers would swell the memory the more.
 constexpr std::size_t DRAWN_AT_ONCE = 3;
@@ -94,9 +98,14 @@ std::shared_ptr<const Raster> RasterCache::keep(const Key& key, Raster made) {
   auto raster = std::make_shared<const Raster>(std::move(made));
   const std::size_t size = raster->image.pixels().size_bytes();
   makeRoom(size);
+  const auto dropped = std::ranges::find(dropped_, key);
+  const bool recurring = dropped != dropped_.end();
+  if (recurring) dropped_.erase(dropped);
+  if (const auto old = entries_.find(key); old != entries_.end()) drop(old);
   bytes_ += size;
+  if (recurring) recurringBytes_ += size;
   ++clock_;
-  entries_.insert_or_assign(key, Entry{raster, clock_, clock_});
+  entries_.emplace(key, Entry{raster, clock_, clock_, recurring});
   return raster;
 }
 
@@ -148,18 +157,34 @@ void RasterCache::collect() {
   }
 }
 
-bool RasterCache::makeRoom(std::size_t size, std::uint64_t keptFrom) {
-  while (bytes_ + pendingBytes_ + size > budget_ && !entries_.empty()) {
-    const auto oldest =
-        std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUsed; });
-    if (oldest->second.lastUsed > keptFrom) return false;
-    drop(oldest);
+RasterCache::Entries::iterator RasterCache::leastWanted(std::uint64_t keptFrom) {
+  const bool shielded = recurringBytes_ <= budget_ / RECURRING_SHARE;
+  auto least = entries_.end();
+  const auto rank = [&](const Entry& entry) {
+    return std::pair{shielded && entry.recurring, entry.lastUsed};
+  };
+  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+    if (entry->second.lastUsed > keptFrom) continue;
+    if (least == entries_.end() || rank(entry->second) < rank(least->second)) least = entry;
   }
-  return bytes_ + pendingBytes_ + size <= budget_;
+  return least;
+}
+
+bool RasterCache::makeRoom(std::size_t size, std::uint64_t keptFrom) {
+  while (bytes_ + pendingBytes_ + size > budget_) {
+    const auto least = leastWanted(keptFrom);
+    if (least == entries_.end()) return false;
+    dropped_.push_back(least->first);
+    if (dropped_.size() > DROPPED_REMEMBERED) dropped_.pop_front();
+    drop(least);
+  }
+  return true;
 }
 
 RasterCache::Entries::iterator RasterCache::drop(Entries::iterator entry) {
-  bytes_ -= entry->second.raster->image.pixels().size_bytes();
+  const std::size_t size = entry->second.raster->image.pixels().size_bytes();
+  bytes_ -= size;
+  if (entry->second.recurring) recurringBytes_ -= size;
   return entries_.erase(entry);
 }
 

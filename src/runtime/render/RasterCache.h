@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -24,7 +25,9 @@ struct Raster {
 class Workers;
 class WorkerJob;
 
-/// Rasters by drawing and scale. Beyond a budget of some screenfuls the least recently used are dropped.
+/// Rasters by drawing and scale. Beyond a budget of some screenfuls the least recently used are dropped, but
+/// those that came back after being dropped, such as the fades and frames that every scene shows, go last
+/// while they take no more than a quarter of the budget.
 /// Rasters may also be drawn ahead on worker threads; those count against the budget from when they are asked
 /// for, at their expected size.
 class RasterCache {
@@ -97,6 +100,8 @@ class RasterCache {
     std::shared_ptr<const Raster> raster;
     std::uint64_t made;
     std::uint64_t lastUsed;
+    /// Made again after being dropped.
+    bool recurring;
   };
   using Entries = std::map<Key, Entry>;
   struct Pending {
@@ -115,6 +120,8 @@ class RasterCache {
   /// and `size` fit in the budget; false if they do not.
   bool makeRoom(std::size_t size, std::uint64_t keptFrom = std::numeric_limits<std::uint64_t>::max());
   Entries::iterator drop(Entries::iterator entry);
+  /// What to drop first among those used up to `keptFrom`; the end if none is.
+  Entries::iterator leastWanted(std::uint64_t keptFrom);
 
   Entries entries_;
   std::unique_ptr<Workers> workers_;
@@ -123,6 +130,9 @@ class RasterCache {
   std::size_t pendingBytes_ = 0;
   std::size_t budget_ = 0;
   std::size_t bytes_ = 0;
+  std::size_t recurringBytes_ = 0;
+  /// The drawings dropped last, oldest first, to know those that come back.
+  std::deque<Key> dropped_;
   std::uint64_t clock_ = 0;
   /// The clock when the frame began: what was used since is on the screen, or wanted for it.
   std::uint64_t shownSince_ = 0;
