@@ -236,7 +236,7 @@ TEST(RasterCache, DropsTheLeastRecentlyUsedBeyondItsBudget) {
   EXPECT_FALSE(cache.any(2));
 }
 
-TEST(RasterCache, KeepsWhatCameBackAfterBeingDroppedWhileItTakesAQuarterOfTheBudgetAtMost) {
+TEST(RasterCache, KeepsWhatCameBackAfterBeingDroppedWhileItTakesAnEighthOfTheBudgetAtMost) {
   // A budget of 32 MiB, and pieces of 4 MiB: eight fit.
   rt::RasterCache cache(1, 1);
   int drawn = 0;
@@ -249,23 +249,40 @@ TEST(RasterCache, KeepsWhatCameBackAfterBeingDroppedWhileItTakesAQuarterOfTheBud
   const auto flood = [&](int from) {
     for (int drawing = from; drawing < from + 8; ++drawing) use(drawing);
   };
-  // Two fades that every scene shows, between scenes of eight pieces each; they come back once dropped.
-  for (const int fade : {1, 2}) use(fade);
+  // A fade that every scene shows, between scenes of eight pieces each; it comes back once dropped.
+  use(1);
   flood(100);
-  for (const int fade : {1, 2}) use(fade);
+  use(1);
   const int before = drawn;
   for (int scene = 200; scene < 600; scene += 100) {
     flood(scene);
-    for (const int fade : {1, 2}) use(fade);
+    use(1);
   }
-  EXPECT_EQ(drawn, before + 4 * 8) << "the fades were drawn again";
-  // Three that come back take more than the quarter: the least recently used of them goes as usual.
-  use(3);
+  EXPECT_EQ(drawn, before + 4 * 8) << "the fade was drawn again";
+  // Two that come back take more than the eighth: the least recently used of them goes as usual.
+  use(2);
   flood(600);
-  use(3);
+  use(2);
   flood(700);
   EXPECT_FALSE(cache.any(1));
   EXPECT_LE(cache.bytes(), 32u << 20);
+}
+
+TEST(RasterCache, MakesRoomForWhatTheLoopDrawsFromWhatTheFrameDoesNotShowFirst) {
+  rt::RasterCache cache(1, 1);
+  const auto piece = [] { return rt::Raster{rt::Image(1024, 1024)}; };
+  // A fade that came back, then a screen of seven pieces that fills the budget with it.
+  cache.get(1, {}, piece);
+  for (int drawing = 100; drawing < 108; ++drawing) cache.get(drawing, {}, piece);
+  cache.get(1, {}, piece);
+  cache.collect();
+  for (int drawing = 2; drawing < 9; ++drawing) cache.get(drawing, {}, piece);
+  // The next frame shows the seven, and one more that the loop must draw: the fade, unseen, makes the room.
+  cache.collect();
+  for (int drawing = 2; drawing < 9; ++drawing) cache.markShown(drawing, {});
+  cache.get(9, {}, piece);
+  EXPECT_FALSE(cache.any(1));
+  for (int drawing = 2; drawing < 10; ++drawing) EXPECT_TRUE(cache.any(drawing)) << drawing;
 }
 
 TEST(TextField, MeasuresWrapsAndReadsMarkupOnlyWhenAsked) {

@@ -21,7 +21,7 @@ constexpr std::size_t SMALLEST_BUDGET = 32 << 20;
 /// What is on its way may take up to a half of the budget, so that it cannot push out all that shows.
 constexpr std::size_t AHEAD_SHARE = 2;
 /// Those that came back go last while they take no more than this share of the budget.
-constexpr std::size_t RECURRING_SHARE = 4;
+constexpr std::size_t RECURRING_SHARE = 8;
 /// How many dropped drawings are remembered.
 constexpr std::size_t DROPPED_REMEMBERED = 512;
 /// The workers draw at once only what fits in three screenfuls: two pieces the size of the screen, but not
@@ -97,7 +97,8 @@ Raster RasterCache::tallied(const std::function<Raster()>& make, std::string_vie
 std::shared_ptr<const Raster> RasterCache::keep(const Key& key, Raster made) {
   auto raster = std::make_shared<const Raster>(std::move(made));
   const std::size_t size = raster->image.pixels().size_bytes();
-  makeRoom(size);
+  // What the frame shows goes last: dropped, it would be drawn again in the next.
+  if (!makeRoom(size, shownSince_)) makeRoom(size);
   const auto dropped = std::ranges::find(dropped_, key);
   const bool recurring = dropped != dropped_.end();
   if (recurring) dropped_.erase(dropped);

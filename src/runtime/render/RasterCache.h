@@ -27,7 +27,7 @@ class WorkerJob;
 
 /// Rasters by drawing and scale. Beyond a budget of some screenfuls the least recently used are dropped, but
 /// those that came back after being dropped, such as the fades and frames that every scene shows, go last
-/// while they take no more than a quarter of the budget.
+/// while they take no more than an eighth of the budget; more would crowd out the scene that shows.
 /// Rasters may also be drawn ahead on worker threads; those count against the budget from when they are asked
 /// for, at their expected size.
 class RasterCache {
