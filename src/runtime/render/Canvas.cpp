@@ -69,7 +69,14 @@ LayerPixels::Block LayerPixels::take(std::size_t count) {
   for (auto spare = spare_.begin(); spare != spare_.end(); ++spare) {
     if (fits(*spare) && (best == spare_.end() || spare->block.size() < best->block.size())) best = spare;
   }
-  if (best == spare_.end()) return Block(count);
+  if (best == spare_.end()) {
+    // None is large enough: the largest gives way to the new one, so that no more are kept than layers are
+    // ever open at once.
+    const auto largest =
+        std::ranges::max_element(spare_, {}, [](const Spare& spare) { return spare.block.size(); });
+    if (largest != spare_.end()) spare_.erase(largest);
+    return Block(count);
+  }
   Block block = std::move(best->block);
   spare_.erase(best);
   std::fill_n(block.begin(), count, 0);
