@@ -16,7 +16,7 @@ function(add_tests name)
   gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
 endfunction()
 
-add_tests(runtime artmeasuring)
+add_tests(runtime artmeasuring PkgConfig::DRAWING)
 add_tests(frame game)
 add_tests(ads game)
 add_tests(data game PkgConfig::SQLITE)

@@ -10,6 +10,7 @@
 #include "runtime/Memory.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/Cairo.h"
 #include "runtime/render/RasterCache.h"
 #include "runtime/render/Renderer.h"
 #include "support/Drawings.h"
@@ -199,25 +200,36 @@ TEST_F(RenderTest, PicturesAndSnapshotsHaveTheScreensDensity) {
 }
 
 TEST(Canvas, LayersKeptFromFrameToFramePaintAsTheDrawingLibrarysOwn) {
-  // Each frame fades and tints a group, one layer inside another; the second paints less than the first,
-  // so that pixels left from the first would show.
-  const auto frame = [](rt::LayerPixels* kept, double size, double alpha) {
+  // Each frame fades, and may tint, a group, one layer inside another; the second paints less than the
+  // first, so that pixels left from the first would show. The drawing library's own groups cannot tint.
+  const auto frame = [](rt::LayerPixels* kept, double size, double alpha, const rt::ColorTransform& tint,
+                        bool libraryGroups = false) {
     rt::Image image(64, 64);
     rt::Canvas canvas(image);
     if (kept) canvas.takeLayersFrom(*kept);
+    const auto begin = [&] { libraryGroups ? cairo_push_group(canvas.cairo()) : canvas.beginLayer(); };
+    const auto end = [&](double faded, const rt::ColorTransform& color) {
+      if (!libraryGroups) return canvas.endLayer(faded, color);
+      cairo_pop_group_to_source(canvas.cairo());
+      cairo_paint_with_alpha(canvas.cairo(), faded);
+    };
     canvas.fill(rt::Outline::rectangle({0, 0, 64, 64}), {}, 0x204060);
     const rt::Canvas::Clipped inside(canvas, rt::Outline::rectangle({4.5, 4, 50, 52}));
-    canvas.beginLayer();
+    begin();
     canvas.fill(rt::Outline::rectangle({0, 0, size, size}), {}, 0xc86400);
-    canvas.beginLayer();
+    begin();
     canvas.fill(rt::Outline::rectangle({10, 10, size / 2, size / 2}), {}, 0xffffff);
-    canvas.endLayer(0.5, {});
-    canvas.endLayer(alpha, {0.5, 1, 1, 0, 40, 0});
+    end(0.5, {});
+    end(alpha, tint);
     return image;
   };
+  const rt::ColorTransform tint{0.5, 1, 1, 0, 40, 0};
   rt::LayerPixels kept;
   for (const auto& [size, alpha] : {std::pair{60.0, 0.7}, {20.0, 0.4}, {40.0, 1.0}}) {
-    EXPECT_EQ(largestDifference(frame(&kept, size, alpha), frame(nullptr, size, alpha)), 0) << size;
+    EXPECT_EQ(largestDifference(frame(nullptr, size, alpha, {}), frame(nullptr, size, alpha, {}, true)), 0)
+        << size;
+    EXPECT_EQ(largestDifference(frame(&kept, size, alpha, tint), frame(nullptr, size, alpha, tint)), 0)
+        << size;
     kept.trim();
   }
 }

@@ -174,7 +174,6 @@ Canvas::Clipped::~Clipped() { cairo_restore(canvas_.cairo_); }
 
 // As the drawing library would make it: the size of what the clip lets through, in whole pixels.
 void Canvas::beginLayer() {
-  if (!layerPixels_) return cairo_push_group(cairo_);
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   cairo_identity_matrix(cairo_);
   cairo_clip_extents(cairo_, &x1, &y1, &x2, &y2);
@@ -189,26 +188,18 @@ void Canvas::beginLayer() {
 }
 
 void Canvas::endLayer(double alpha, const ColorTransform& color) {
-  if (layers_.empty()) {
-    if (color != ColorTransform{}) tintSurface(cairo_get_group_target(cairo_), color);
-    cairo_pop_group_to_source(cairo_);
-  } else {
-    Layer layer = std::move(layers_.back());
-    layers_.pop_back();
-    if (color != ColorTransform{}) tintSurface(cairo_get_target(cairo_), color);
-    const Surface drawn(cairo_surface_reference(cairo_get_target(cairo_)));
-    cairo_destroy(std::exchange(cairo_, layer.outer));
-    cairo_identity_matrix(cairo_);
-    // The layer's own offset places it.
-    cairo_set_source_surface(cairo_, drawn.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_NEAREST);
-    cairo_paint_with_alpha(cairo_, alpha);
-    setColor(cairo_, 0, 1);
-    layerPixels_->giveBack(std::move(layer.pixels));
-    return;
-  }
+  Layer layer = std::move(layers_.back());
+  layers_.pop_back();
+  if (color != ColorTransform{}) tintSurface(cairo_get_target(cairo_), color);
+  const Surface drawn(cairo_surface_reference(cairo_get_target(cairo_)));
+  cairo_destroy(std::exchange(cairo_, layer.outer));
+  cairo_identity_matrix(cairo_);
+  // The layer's own offset places it.
+  cairo_set_source_surface(cairo_, drawn.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cairo_), CAIRO_FILTER_NEAREST);
   cairo_paint_with_alpha(cairo_, alpha);
   setColor(cairo_, 0, 1);
+  layerPixels_->giveBack(std::move(layer.pixels));
 }
 
 }  // namespace rt

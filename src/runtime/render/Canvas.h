@@ -67,7 +67,7 @@ class Canvas {
   void tint(const ColorTransform& color);
 
   /// What is drawn between these two is faded and tinted as one picture. Clip first: a layer costs its area.
-  /// Layers take their pixels from `pixels` if given, which must outlive them.
+  /// Layers take their pixels from `pixels` if given, which must outlive them, else from the canvas's own.
   void beginLayer();
   void endLayer(double alpha, const ColorTransform& color);
   void takeLayersFrom(LayerPixels& pixels) { layerPixels_ = &pixels; }
@@ -86,8 +86,9 @@ class Canvas {
 
   Rect area_;
   _cairo* cairo_;
-  LayerPixels* layerPixels_ = nullptr;
-  /// Innermost last; none where the drawing library keeps the layers itself.
+  LayerPixels ownLayerPixels_;
+  LayerPixels* layerPixels_ = &ownLayerPixels_;
+  /// Innermost last.
   std::vector<Layer> layers_;
 };
 
