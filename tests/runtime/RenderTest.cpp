@@ -297,6 +297,25 @@ TEST(RasterCache, MakesRoomForWhatTheLoopDrawsFromWhatTheFrameDoesNotShowFirst) 
   for (int drawing = 2; drawing < 10; ++drawing) EXPECT_TRUE(cache.any(drawing)) << drawing;
 }
 
+TEST(RasterCache, MakesRoomBeforeTheLoopDrawsAPieceOfKnownSize) {
+  rt::RasterCache cache(1, 1);
+  constexpr std::size_t BYTES = 1024 * 1024 * 4;
+  const auto piece = [] { return rt::Raster{rt::Image(1024, 1024)}; };
+  for (int drawing = 1; drawing <= 8; ++drawing) cache.get(drawing, {}, piece);
+  const std::size_t full = cache.bytes();
+  std::size_t whileDrawing = 0;
+  cache.get(
+      9, {},
+      [&] {
+        whileDrawing = cache.bytes();
+        return piece();
+      },
+      {}, BYTES);
+  EXPECT_EQ(whileDrawing, full - BYTES) << "the least recently used went before the new one was drawn";
+  EXPECT_FALSE(cache.any(1));
+  EXPECT_EQ(cache.bytes(), full);
+}
+
 TEST(TextField, MeasuresWrapsAndReadsMarkupOnlyWhenAsked) {
   rt::TextField field({0, 0, 101, 10}, {.size = 20, .leading = 30, .wordWrap = true});
   field.setText("あいうえお");

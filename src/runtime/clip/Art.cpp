@@ -103,6 +103,13 @@ Drawing plan(const Rect& reach, Matrix scale, std::string body, const std::strin
 
 Rect reachOf(const ArtDef::Measures& measures) { return measures.bounds.inflated(measures.margin); }
 
+/// What the raster of art that reaches so far takes at that scale, about as `plan` will size it.
+std::size_t bytesOf(const Rect& reach, const Matrix& scale) {
+  const Rect wanted = scale.apply(reach);
+  return static_cast<std::size_t>(std::min(wanted.width, LONGEST_SIDE) *
+                                  std::min(wanted.height, LONGEST_SIDE) * sizeof(std::uint32_t));
+}
+
 }  // namespace
 
 ArtDef::Measures ArtDef::measure(const Markup& markup, const std::string& source) {
@@ -150,9 +157,10 @@ bool ArtDef::takeFromTable() const {
 }
 
 std::shared_ptr<const Raster> ArtDef::raster(const Matrix& scale) const {
+  const Rect reach = reachOf(measured());
   return runtime().rasters().get(
-      stamp_, scale,
-      [&] { return plan(reachOf(measured()), scale, write_(Purpose::DRAW).body, source_).draw(); }, source_);
+      stamp_, scale, [&] { return plan(reach, scale, write_(Purpose::DRAW).body, source_).draw(); }, source_,
+      bytesOf(reach, scale));
 }
 
 bool ArtDef::drawAhead(const Matrix& scale) const {
@@ -160,11 +168,8 @@ bool ArtDef::drawAhead(const Matrix& scale) const {
   if (!rasters.drawsAhead()) return false;
   if (measures_ || (!measuredAhead_ && takeFromTable())) {
     if (measures_->bounds.empty()) return false;
-    const Rect wanted = scale.apply(reachOf(*measures_));
-    const auto bytes = static_cast<std::size_t>(
-        std::min(wanted.width, LONGEST_SIDE) * std::min(wanted.height, LONGEST_SIDE) * sizeof(std::uint32_t));
     // The work owns a copy of all it reads, for it may outlive this definition.
-    return rasters.drawAhead(stamp_, scale, bytes, [&]() -> RasterCache::Work {
+    return rasters.drawAhead(stamp_, scale, bytesOf(reachOf(*measures_), scale), [&]() -> RasterCache::Work {
       return [drawing = plan(reachOf(*measures_), scale, write_(Purpose::DRAW).body, source_)] {
         return drawing.draw();
       };

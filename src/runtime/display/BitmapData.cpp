@@ -55,7 +55,7 @@ std::shared_ptr<const Image> BitmapData::image() const {
         painter_(painted);
         return Raster{std::move(*painted.image_), scale};
       },
-      "picture");
+      "picture", static_cast<std::size_t>(width_ * density() * height_ * density()) * sizeof(std::uint32_t));
   return {raster, &raster->image};
 }
 

@@ -213,7 +213,7 @@ void DrawList::paintTinted(Canvas& canvas, std::size_t index) const {
         into.tint(effect.color);
         return Raster{std::move(pixels), Matrix::translation(-box.x, -box.y)};
       },
-      "tinted layer");
+      "tinted layer", static_cast<std::size_t>(box.width * box.height) * sizeof(std::uint32_t));
   canvas.drawImage(layer->image, Matrix::translation(box.x, box.y), effect.state.alpha);
 }
 

@@ -50,7 +50,8 @@ RasterCache::Key RasterCache::keyOf(std::uint64_t drawing, const Matrix& scale) 
 }
 
 std::shared_ptr<const Raster> RasterCache::get(std::uint64_t drawing, const Matrix& scale,
-                                               const std::function<Raster()>& make, std::string_view what) {
+                                               const std::function<Raster()>& make, std::string_view what,
+                                               std::size_t bytes) {
   const Key key = keyOf(drawing, scale);
   if (const auto found = entries_.find(key); found != entries_.end()) {
     found->second.lastUsed = ++clock_;
@@ -61,6 +62,7 @@ std::shared_ptr<const Raster> RasterCache::get(std::uint64_t drawing, const Matr
     const auto take = [&] { return workers_->take(*pending.mapped().job); };
     return keep(key, tallied(take, what, "waited for", tally_.waitedFor, tally_.waitingMs));
   }
+  makeRoomFor(bytes);
   return keep(key, tallied(make, what, "drawn here", tally_.drawnHere, tally_.drawingMs));
 }
 
@@ -94,11 +96,15 @@ Raster RasterCache::tallied(const std::function<Raster()>& make, std::string_vie
   return made;
 }
 
+void RasterCache::makeRoomFor(std::size_t size) {
+  // What the frame shows goes last: dropped, it would be drawn again in the next.
+  if (!makeRoom(size, shownSince_)) makeRoom(size);
+}
+
 std::shared_ptr<const Raster> RasterCache::keep(const Key& key, Raster made) {
   auto raster = std::make_shared<const Raster>(std::move(made));
   const std::size_t size = raster->image.pixels().size_bytes();
-  // What the frame shows goes last: dropped, it would be drawn again in the next.
-  if (!makeRoom(size, shownSince_)) makeRoom(size);
+  makeRoomFor(size);
   const auto dropped = std::ranges::find(dropped_, key);
   const bool recurring = dropped != dropped_.end();
   if (recurring) dropped_.erase(dropped);

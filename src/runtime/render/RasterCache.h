@@ -42,9 +42,12 @@ class RasterCache {
   void fitTo(int screenWidth, int screenHeight);
   std::size_t bytes() const { return bytes_; }
 
-  /// The raster at hand; else waits for the one on its way, or has `make` draw it now.
+  /// The raster at hand; else waits for the one on its way, or has `make` draw it now, after making room for
+  /// the `bytes` it is expected to take (0 if not known), so that its pixels can take those of what is
+  /// dropped.
   std::shared_ptr<const Raster> get(std::uint64_t drawing, const Matrix& scale,
-                                    const std::function<Raster()>& make, std::string_view what = {});
+                                    const std::function<Raster()>& make, std::string_view what = {},
+                                    std::size_t bytes = 0);
   /// The raster, if at hand, is on the screen: kept as if just used.
   void markShown(std::uint64_t drawing, const Matrix& scale);
   /// The drawing at whatever scale is at hand; null if at none.
@@ -119,6 +122,8 @@ class RasterCache {
   /// Drops the least recently used, but none used after `keptFrom`, until what is kept, what is on its way
   /// and `size` fit in the budget; false if they do not.
   bool makeRoom(std::size_t size, std::uint64_t keptFrom = std::numeric_limits<std::uint64_t>::max());
+  /// Makes room from what the frame does not show, or failing that from any.
+  void makeRoomFor(std::size_t size);
   Entries::iterator drop(Entries::iterator entry);
   /// What to drop first among those used up to `keptFrom`; the end if none is.
   Entries::iterator leastWanted(std::uint64_t keptFrom);
