@@ -92,6 +92,7 @@ class SceneController {
   void sceneChange();
   void fpsCheck();
   void swapScenes();
+  void drawBackdropAhead() const;
   void deleteIFScene(Scene& scene);
   void targetSceneCreate();
   void finishChange();

@@ -94,11 +94,14 @@ void GameScene::_start() {
 }
 
 // The box's closed and open pictures and its views, for when the work button is pressed, what the view shows
-// next beyond its steps, the items' pictures, the drawer's pages, and the hint's and the answer's pictures.
-// Asked for again now and then, so that the cache keeps them over the talk's pictures that have gone by.
+// next, in its next step and beyond, the items' pictures, the drawer's pages, the hint's and the answer's
+// pictures, and the controls and the talk window while they are hidden. Asked for again now and then, so
+// that the cache keeps them over the talk's pictures that have gone by.
 void GameScene::keepBoxDrawn() {
   hakoPop_.drawArtAhead(true);
   logHintPop_.drawArtAhead(true);
+  for (const rt::Clip* hidden : {&sagyoBtn_, &kaiwaWindowMC_, &itemGetMC_}) hidden->drawArtAhead(true);
+  stageMC_->keepNextStepDrawn();
   stageMC_->drawComingArtAhead();
   for (const auto& picture : itemPictures_) picture->drawAhead();
   main.bitmapDataMaster->getHintBmp("HINT_" + stageTag_ + "_BMP")->drawAhead();

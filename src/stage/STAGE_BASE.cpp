@@ -96,7 +96,8 @@ void STAGE_BASE::chengeStep(std::string_view step) {
   showTapMarks(puzzle);
   Tutility::toEnabled(*this, puzzle);
   // The next step's pictures, while the player reads this one's talk.
-  drawStepAhead(stepAfter(step));
+  nextStep_ = stepAfter(step);
+  drawStepAhead(nextStep_);
 }
 
 void STAGE_BASE::drawStepAhead(std::string_view step) const {

@@ -52,6 +52,9 @@ class STAGE_BASE : public rt::Clip {
   virtual void drawComingArtAhead() {}
   /// Has the pictures of a step, as `chengeStep` names it, drawn ahead.
   void drawStepAhead(std::string_view step) const;
+  /// Asks again for the pictures of the step after the one shown, which `chengeStep` had drawn ahead: a
+  /// step's talk can last long enough for the cache to want their room.
+  void keepNextStepDrawn() const { drawStepAhead(nextStep_); }
   /// The last stage plays its closing effect over the next ticks and then calls back once.
   virtual void startLastStageEffect(std::function<void()> callback);
 
@@ -104,6 +107,7 @@ class STAGE_BASE : public rt::Clip {
   void tickCatFade();
 
   const stage::ViewSpec& spec_;
+  std::string nextStep_;
   std::array<Customer, 2> customers_;
   Input buttonFlg;
   Exit kyakuExitFlg = Exit::IDLE;

@@ -122,6 +122,9 @@ bool ItemPop::play_loop() {
 }
 
 void ItemPop::animate() {
+  // The medal that the item comes in on shows only once the pop-up has opened: drawn ahead as it began to
+  // open, it could be pushed out of a full cache by the item's own close-ups before then.
+  if (popAnimStat == STEP_FADE_IN) itemAnimMC_.drawArtAhead(true);
   if (popAnimStat == STEP_FADE_IN && openingEnded()) {
     if (kakudaiFlg_) {
       popAnimStat = STEP_END;
