@@ -84,7 +84,6 @@ void SceneController::fpsCheck() {
   // The clip may be past its swap frame, if the app was suspended in the middle of that very frame.
   if (loading->currentFrame() < Loading::SWAP_FRAME) return;
   if (!swapped_) swapScenes();
-  drawBackdropAhead();
   if (!settle_.passed()) {
     settle_.test(now());
     return;
@@ -119,20 +118,14 @@ void SceneController::swapScenes() {
   rt::releaseThreadFonts();
   rt::releaseFreedMemory();
   targetSceneCreate();
-  // While the loading clip still covers it.
+  // While the loading clip still covers it. The sky behind every scene is not drawn while a scene covers it
+  // whole, and so would otherwise be among the first that the cache lets go.
   target_.scene->drawArtAhead();
-  drawBackdropAhead();
+  if (const auto* backdrop = main_.find("backdrop")) backdrop->drawArtAhead();
   main_.so->backupEXE();
   main_.raise(*loading);
   loading->gotoAndStop(Loading::HOLD_FRAME);
   if (main_.adManager->_is_disp_interAdMC()) main_.raise(*main_.adManager->interAdMC);
-}
-
-// The sky behind every scene is not drawn while a scene covers it whole, and so would be among the first that
-// the cache lets go; asked for in every frame that the doors stay shut, it is not pushed out by the new
-// scene's pieces as they come in.
-void SceneController::drawBackdropAhead() const {
-  if (const auto* backdrop = main_.find("backdrop")) backdrop->drawArtAhead();
 }
 
 void SceneController::deleteIFScene(Scene& scene) {

@@ -92,7 +92,6 @@ class SceneController {
   void sceneChange();
   void fpsCheck();
   void swapScenes();
-  void drawBackdropAhead() const;
   void deleteIFScene(Scene& scene);
   void targetSceneCreate();
   void finishChange();

@@ -100,7 +100,9 @@ void GameScene::_start() {
 void GameScene::keepBoxDrawn() {
   hakoPop_.drawArtAhead(true);
   logHintPop_.drawArtAhead(true);
-  for (const rt::Clip* hidden : {&sagyoBtn_, &kaiwaWindowMC_, &itemGetMC_}) hidden->drawArtAhead(true);
+  for (const rt::Clip* hidden : {&kaiwaWindowMC_, &itemGetMC_}) hidden->drawArtAhead(true);
+  // The last stage has no work button.
+  if (!isLastStage()) sagyoBtn_.drawArtAhead(true);
   stageMC_->keepNextStepDrawn();
   stageMC_->drawComingArtAhead();
   for (const auto& picture : itemPictures_) picture->drawAhead();

@@ -1,6 +1,5 @@
 #include "screens/pop/ResultPop.h"
 
-#include <array>
 #include <utility>
 
 #include "ads/AdManager.h"
@@ -23,8 +22,6 @@ constexpr double HEADER_Y = 455;
 constexpr rt::Point RISE{0, -255};
 constexpr int DOGA_DELAY_FRAMES = 20;
 constexpr double HEADER_FADE_STEP = 1.0 / 8;
-/// What the sheet shows once it has come to rest.
-constexpr std::array<const char*, 4> CONTROLS{"_footerMC", "_selectBtn", "_logBtn", "_adWakuMC"};
 
 int backgroundFrame(std::string_view mode) {
   if (mode == "scenario_3_horror") return 3;
@@ -40,6 +37,8 @@ ResultPop::ResultPop()
       headerMC_(dialogMC.child("_headerMC")),
       tagMC_(dialogMC.child("_tagMC")),
       logMC_(dialogMC.child("_logMC")),
+      controls_{&dialogMC.child("_footerMC"), &dialogMC.child("_selectBtn"), &dialogMC.child("_logBtn"),
+                &dialogMC.child("_adWakuMC")},
       tagEndX_(tagMC_.x),
       headerMove_(headerMC_, MOVE_FACTOR),
       tagMove_(tagMC_, MOVE_FACTOR),
@@ -105,7 +104,7 @@ void ResultPop::enter(Step step) {
 void ResultPop::animate() {
   // Drawn ahead as the sheet opens, the controls would wait unseen for some seconds, the first to go from a
   // full cache; asked for in every frame, they are kept until they show, or drawn again if they went.
-  for (const char* name : CONTROLS) dialogMC.child(name).drawArtAhead(true);
+  for (const rt::Clip* control : controls_) control->drawArtAhead(true);
   ++popDelayCnt_;
   switch (step_) {
     case Step::STEP_FADE_IN:
@@ -150,7 +149,7 @@ void ResultPop::animate() {
 }
 
 void ResultPop::showControls(bool shown) {
-  for (const char* name : CONTROLS) dialogMC.child(name).visible = shown;
+  for (rt::Clip* control : controls_) control->visible = shown;
 }
 
 void ResultPop::showAd(bool shown) {

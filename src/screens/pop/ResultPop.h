@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "screens/EasedSlide.h"
 #include "screens/pop/BasePop.h"
 #include "screens/pop/ScrollPane.h"
@@ -45,6 +47,8 @@ class ResultPop : public BasePop {
   rt::Clip& headerMC_;
   rt::Clip& tagMC_;
   rt::Clip& logMC_;
+  /// What the sheet shows once it has come to rest.
+  std::array<rt::Clip*, 4> controls_;
   const double tagEndX_;
   EasedSlide headerMove_, tagMove_;
   ScrollPane log_;
