@@ -316,6 +316,32 @@ TEST(RasterCache, MakesRoomBeforeTheLoopDrawsAPieceOfKnownSize) {
   EXPECT_EQ(cache.bytes(), full);
 }
 
+TEST(RasterCache, CountsThePicturesKeptElsewhereAgainstItsBudgetWhileTheyLive) {
+  // A budget of 32 MiB, pieces of 4 MiB, and a snapshot of 8 MiB with a copy of it.
+  rt::RasterCache cache(1, 1);
+  const auto piece = [] { return rt::Raster{rt::Image(1024, 1024)}; };
+  auto snapshot = cache.holdElsewhere(rt::Image(1024, 2048));
+  auto copy = snapshot;
+  for (int drawing = 1; drawing <= 8; ++drawing) cache.get(drawing, {}, piece);
+  EXPECT_EQ(cache.bytes() + cache.heldElsewhere(), 32u << 20);
+  EXPECT_FALSE(cache.any(2)) << "the snapshot took no room";
+  EXPECT_TRUE(cache.any(3));
+  snapshot.reset();
+  cache.get(9, {}, piece);
+  EXPECT_FALSE(cache.any(3)) << "the copy still holds the pixels";
+  copy.reset();
+  EXPECT_EQ(cache.heldElsewhere(), 0u);
+  for (int drawing = 10; drawing <= 11; ++drawing) cache.get(drawing, {}, piece);
+  EXPECT_TRUE(cache.any(4)) << "the snapshot's room was given back";
+  // A picture may outlive the cache.
+  std::shared_ptr<rt::Image> outliving;
+  {
+    rt::RasterCache gone(1, 1);
+    outliving = gone.holdElsewhere(rt::Image(16, 16));
+  }
+  outliving.reset();
+}
+
 TEST(TextField, MeasuresWrapsAndReadsMarkupOnlyWhenAsked) {
   rt::TextField field({0, 0, 101, 10}, {.size = 20, .leading = 30, .wordWrap = true});
   field.setText("あいうえお");

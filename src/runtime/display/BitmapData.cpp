@@ -18,7 +18,8 @@ BitmapData::BitmapData(int width, int height, double density)
     : width_(width),
       height_(height),
       density_(density),
-      image_(std::make_shared<Image>(pixelsFor(width, density), pixelsFor(height, density))) {}
+      image_(
+          runtime().rasters().holdElsewhere(Image(pixelsFor(width, density), pixelsFor(height, density)))) {}
 
 BitmapData::BitmapData(int width, int height, Painter painter, Preparer prepare)
     : width_(width), height_(height), painter_(std::move(painter)), prepare_(std::move(prepare)) {}
@@ -62,9 +63,9 @@ std::shared_ptr<const Image> BitmapData::image() const {
 Image& BitmapData::editImage() {
   if (!image_) {
     density_ = density();
-    image_ = std::make_shared<Image>(*image());
+    image_ = runtime().rasters().holdElsewhere(*image());
   } else if (image_.use_count() > 1) {
-    image_ = std::make_shared<Image>(*image_);
+    image_ = runtime().rasters().holdElsewhere(*image_);
   }
   stamp_ = newStamp();
   return *image_;

@@ -116,6 +116,15 @@ std::shared_ptr<const Raster> RasterCache::keep(const Key& key, Raster made) {
   return raster;
 }
 
+std::shared_ptr<Image> RasterCache::holdElsewhere(Image image) {
+  const std::size_t size = image.pixels().size_bytes();
+  *heldElsewhere_ += size;
+  return {new Image(std::move(image)), [held = heldElsewhere_, size](const Image* image) {
+            *held -= size;
+            delete image;
+          }};
+}
+
 void RasterCache::markShown(std::uint64_t drawing, const Matrix& scale) {
   if (const auto found = entries_.find(keyOf(drawing, scale)); found != entries_.end())
     found->second.lastUsed = ++clock_;
@@ -178,7 +187,7 @@ RasterCache::Entries::iterator RasterCache::leastWanted(std::uint64_t keptFrom) 
 }
 
 bool RasterCache::makeRoom(std::size_t size, std::uint64_t keptFrom) {
-  while (bytes_ + pendingBytes_ + size > budget_) {
+  while (bytes_ + pendingBytes_ + *heldElsewhere_ + size > budget_) {
     const auto least = leastWanted(keptFrom);
     if (least == entries_.end()) return false;
     dropped_.push_back(least->first);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -29,7 +30,9 @@ class WorkerJob;
 /// those that came back after being dropped, such as the fades and frames that every scene shows, go last
 /// while they take no more than an eighth of the budget; more would crowd out the scene that shows.
 /// Rasters may also be drawn ahead on worker threads; those count against the budget from when they are asked
-/// for, at their expected size.
+/// for, at their expected size. The pictures that the game keeps of its own, such as a snapshot or a page
+/// about to curl, take from the same budget while they live, so that one figure bounds all the pixels kept
+/// whatever the scene.
 class RasterCache {
  public:
   using Work = std::function<Raster()>;
@@ -41,6 +44,12 @@ class RasterCache {
   /// Sets the budget for a screen of that many pixels.
   void fitTo(int screenWidth, int screenHeight);
   std::size_t bytes() const { return bytes_; }
+  /// What the pictures kept outside the cache take.
+  std::size_t heldElsewhere() const { return *heldElsewhere_; }
+
+  /// The image, counted against the budget for as long as the pointer or one of its copies lives, on any
+  /// thread and even after the cache has gone.
+  std::shared_ptr<Image> holdElsewhere(Image image);
 
   /// The raster at hand; else waits for the one on its way, or has `make` draw it now, after making room for
   /// the `bytes` it is expected to take (0 if not known), so that its pixels can take those of what is
@@ -119,8 +128,8 @@ class RasterCache {
   Raster tallied(const std::function<Raster()>& make, std::string_view what, const char* how, int& count,
                  double& milliseconds);
   std::shared_ptr<const Raster> keep(const Key& key, Raster raster);
-  /// Drops the least recently used, but none used after `keptFrom`, until what is kept, what is on its way
-  /// and `size` fit in the budget; false if they do not.
+  /// Drops the least recently used, but none used after `keptFrom`, until what is kept here and elsewhere,
+  /// what is on its way and `size` fit in the budget; false if they do not.
   bool makeRoom(std::size_t size, std::uint64_t keptFrom = std::numeric_limits<std::uint64_t>::max());
   /// Makes room from what the frame does not show, or failing that from any.
   void makeRoomFor(std::size_t size);
@@ -133,6 +142,7 @@ class RasterCache {
   /// Work handed to the workers, with the bytes it was guessed to take.
   std::map<Key, Pending> pending_;
   std::size_t pendingBytes_ = 0;
+  std::shared_ptr<std::atomic<std::size_t>> heldElsewhere_ = std::make_shared<std::atomic<std::size_t>>(0);
   std::size_t budget_ = 0;
   std::size_t bytes_ = 0;
   std::size_t recurringBytes_ = 0;
