@@ -161,6 +161,62 @@ TEST(RasterCache, DrawingAheadMakesRoomOnlyFromWhatTheFrameDoesNotShow) {
   }));
 }
 
+TEST(RasterCache, WhatTheLoopDrawsTakesBackDrawingAheadNotBegunBeforeWhatShows) {
+  // A budget of 32 MiB and pieces of 4 MiB; the one worker is kept busy with the first piece asked for.
+  rt::RasterCache cache(1, 1, 1);
+  const auto piece = [] { return rt::Raster{rt::Image(1024, 1024)}; };
+  constexpr std::size_t BYTES = 4 << 20;
+  for (int drawing = 1; drawing <= 4; ++drawing) cache.get(drawing, {}, piece);
+  cache.collect();
+  for (int drawing = 1; drawing <= 4; ++drawing) cache.markShown(drawing, {});
+  std::atomic<bool> begun = false, release = false;
+  cache.drawAhead(100, {}, BYTES, [&]() -> rt::RasterCache::Work {
+    return [&] {
+      begun = true;
+      while (!release) std::this_thread::yield();
+      return rt::Raster{rt::Image(1024, 1024)};
+    };
+  });
+  ASSERT_TRUE(eventually([&] { return begun.load(); }));
+  for (int drawing = 101; drawing <= 103; ++drawing)
+    cache.drawAhead(drawing, {}, BYTES, [&]() -> rt::RasterCache::Work { return piece; });
+
+  // The budget is full of what shows and what is on its way: the last asked for gives way.
+  cache.get(5, {}, piece, {}, BYTES);
+  for (int drawing = 1; drawing <= 5; ++drawing) EXPECT_TRUE(cache.any(drawing)) << drawing;
+  release = true;
+  ASSERT_TRUE(eventually([&] {
+    cache.collect();
+    return cache.any(102) != nullptr;
+  }));
+  EXPECT_TRUE(cache.any(100));
+  EXPECT_FALSE(cache.any(103));
+  EXPECT_EQ(cache.bytes(), 32u << 20);
+}
+
+TEST(RasterCache, WhatComesInFromTheWorkersMakesRoomFromWhatTheLastFrameDidNotShow) {
+  // A budget of 32 MiB and pieces of 4 MiB. One came back after being dropped: while it is alone in that,
+  // it goes last, but not before what showed.
+  rt::RasterCache cache(1, 1, 1);
+  const auto piece = [] { return rt::Raster{rt::Image(1024, 1024)}; };
+  constexpr int FADE = 50;
+  cache.get(FADE, {}, piece);
+  for (int drawing = 51; drawing <= 58; ++drawing) cache.get(drawing, {}, piece);
+  cache.get(FADE, {}, piece);
+  for (int drawing = 1; drawing <= 6; ++drawing) cache.get(drawing, {}, piece);
+  cache.collect();
+  for (int drawing = 1; drawing <= 6; ++drawing) cache.markShown(drawing, {});
+  // Of a size not known yet; it turns out to take 8 MiB.
+  cache.drawAhead(9, {}, 0, [] { return [] { return rt::Raster{rt::Image(2048, 1024)}; }; });
+  ASSERT_TRUE(eventually([&] {
+    cache.collect();
+    for (int drawing = 1; drawing <= 6; ++drawing) cache.markShown(drawing, {});
+    return cache.any(9) != nullptr;
+  }));
+  for (int drawing = 1; drawing <= 6; ++drawing) EXPECT_TRUE(cache.any(drawing)) << drawing;
+  EXPECT_FALSE(cache.any(FADE));
+}
+
 constexpr auto SHOP = R"svg(<rect width="640" height="1120" fill="#204060"/>
     <g data-name="_box" transform="translate(320 500) scale(2)">
       <rect x="-60" y="-40" width="120" height="80" rx="8" fill="#c86400" stroke="#402000" stroke-width="4"/>

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "runtime/render/Workers.h"
 
@@ -97,8 +98,27 @@ Raster RasterCache::tallied(const std::function<Raster()>& make, std::string_vie
 }
 
 void RasterCache::makeRoomFor(std::size_t size) {
-  // What the frame shows goes last: dropped, it would be drawn again in the next.
-  if (!makeRoom(size, shownSince_)) makeRoom(size);
+  // What the frame shows goes last: dropped, it would be drawn again in the next, on the loop. What is only
+  // wanted later gives way to it first, even while on its way.
+  while (!makeRoom(size, shownSince_)) {
+    if (!takeBackLatest()) {
+      makeRoom(size);
+      return;
+    }
+  }
+}
+
+bool RasterCache::takeBackLatest() {
+  std::vector<std::map<Key, Pending>::iterator> byAsking;
+  for (auto pending = pending_.begin(); pending != pending_.end(); ++pending) byAsking.push_back(pending);
+  std::ranges::sort(byAsking, std::greater(), [](const auto& pending) { return pending->second.asked; });
+  for (const auto& pending : byAsking) {
+    if (!workers_->cancel(*pending->second.job)) continue;
+    pendingBytes_ -= pending->second.bytes;
+    pending_.erase(pending);
+    return true;
+  }
+  return false;
 }
 
 std::shared_ptr<const Raster> RasterCache::keep(const Key& key, Raster made) {
@@ -152,25 +172,31 @@ bool RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::siz
   // What is on the screen stays: pushed out, it would be drawn again on the loop in the next frame.
   if (!makeRoom(bytes, shownSince_)) return true;
   pendingBytes_ += bytes;
-  pending_.emplace(key, Pending{workers_->submit(prepare(), bytes), bytes});
+  pending_.emplace(key, Pending{workers_->submit(prepare(), bytes), bytes, ++clock_});
   return true;
 }
 
 void RasterCache::collect() {
-  shownSince_ = clock_;
+  // The new frame begins before what comes in, which makes room from what the last frame did not show, and
+  // may take back work still queued.
+  const std::uint64_t began = clock_;
+  std::vector<decltype(pending_)::node_type> finished;
   for (auto pending = pending_.begin(); pending != pending_.end();) {
-    if (!workers_->finished(*pending->second.job)) {
+    if (workers_->finished(*pending->second.job)) {
+      pendingBytes_ -= pending->second.bytes;
+      finished.push_back(pending_.extract(pending++));
+    } else {
       ++pending;
-      continue;
     }
-    pendingBytes_ -= pending->second.bytes;
-    const auto node = pending_.extract(pending++);
+  }
+  for (auto& node : finished) {
     try {
       keep(node.key(), workers_->take(*node.mapped().job));
     } catch (const std::exception&) {
       // Drawn again when needed, on the loop, where the failure is reported.
     }
   }
+  shownSince_ = began;
 }
 
 RasterCache::Entries::iterator RasterCache::leastWanted(std::uint64_t keptFrom) {

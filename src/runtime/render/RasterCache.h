@@ -119,6 +119,8 @@ class RasterCache {
   struct Pending {
     std::shared_ptr<WorkerJob> job;
     std::size_t bytes;
+    /// When it was asked for, on the cache's clock.
+    std::uint64_t asked;
   };
 
   static Key keyOf(std::uint64_t drawing, const Matrix& scale);
@@ -131,8 +133,11 @@ class RasterCache {
   /// Drops the least recently used, but none used after `keptFrom`, until what is kept here and elsewhere,
   /// what is on its way and `size` fit in the budget; false if they do not.
   bool makeRoom(std::size_t size, std::uint64_t keptFrom = std::numeric_limits<std::uint64_t>::max());
-  /// Makes room from what the frame does not show, or failing that from any.
+  /// Makes room from what the frame does not show, then from what no worker has begun to draw ahead, and
+  /// failing that from any.
   void makeRoomFor(std::size_t size);
+  /// Takes back the work asked for last that no worker has begun; false if there is none.
+  bool takeBackLatest();
   Entries::iterator drop(Entries::iterator entry);
   /// What to drop first among those used up to `keptFrom`; the end if none is.
   Entries::iterator leastWanted(std::uint64_t keptFrom);

@@ -61,6 +61,14 @@ bool Workers::finished(const Job& job) const {
   return job.done_;
 }
 
+bool Workers::cancel(Job& job) {
+  const std::scoped_lock lock(mutex_);
+  if (!job.work_) return false;
+  job.work_ = {};
+  std::erase_if(queue_, [&](const auto& queued) { return queued.get() == &job; });
+  return true;
+}
+
 Raster Workers::take(Job& job) {
   std::unique_lock lock(mutex_);
   if (job.work_) {
