@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "frame/BitmapDataMaster.h"
 #include "kakudaiItem/KakudaiBaseMC.h"
 #include "runtime/render/RasterCache.h"
+#include "screens/mc/ItemMC.h"
 #include "support/FirstSight.h"
 #include "support/TestStage.h"
 
@@ -116,6 +121,26 @@ TEST(ItemPop, TheCloseUpComesOnlyOnceItsArtIsAtHand) {
   EXPECT_LT(sight.heldFrames, stage.game.main.frames(0.5));
   EXPECT_EQ(sight.drawnHere, 0);
   EXPECT_EQ(sight.waitedFor, 0);
+}
+
+TEST(ItemPop, WhatATapTurnsTheItemIntoIsDrawnAheadWhileItShows) {
+  TestStage stage({.tag = "HERITAGE", .blocks = {{"scenario_1", "item1 - -"}}, .drawingThreads = 2});
+  {
+    // What was drawn ahead before is gone again, as if the cache had needed the room.
+    const rt::RasterCache::Scratch forgotten(stage.game.headless.runtime.rasters());
+    stage.play("talk");
+  }
+  // A moment to look at the envelope, with the workers given a device's time.
+  for (int frame = 0; frame < stage.game.main.frames(0.5); ++frame) {
+    stage.game.headless.step();
+    stage.game.headless.render();
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  }
+  BitmapDataMaster& pictures = *stage.game.main.bitmapDataMaster;
+  for (const int itemNo : {2, 3}) {
+    EXPECT_FALSE(pictures.getItemBmp(ItemMC::pictureName("HERITAGE", itemNo))->drawAhead())
+        << "item " << itemNo << " is still to be drawn";
+  }
 }
 
 TEST(ItemPop, APlainPictureOfATapStageCanAlwaysBeTapped) {

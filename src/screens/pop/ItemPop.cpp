@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/Pro.h"
+#include "frame/BitmapDataMaster.h"
 #include "frame/ButtonManager.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
@@ -81,6 +82,7 @@ void ItemPop::showItem(const std::string& tag, int itemNo) {
     KakudaiBaseMC::drawAhead(tag, itemNo, dialogMC);
     kakudaiBackMC_.drawArtAhead();
   }
+  drawTapResultAhead();
   itemHitAreaMC_.gotoAndStop(reactsToTap(tag, itemNo) ? 1 : 2);
   if (const rt::Rect picture = itemMC_.localBounds(); !picture.empty()) {
     itemHitAreaMC_.setWidth(picture.width);
@@ -117,8 +119,22 @@ bool ItemPop::play_loop() {
     animate();
     return true;
   }
+  drawTapResultAhead();
   act(button);
   return false;
+}
+
+// The pop-up shows them the moment the item is tapped. Asked for in every frame that it shows the item, for
+// the cache lets go first of what waits unseen.
+void ItemPop::drawTapResultAhead() const {
+  const ItemTap* tap = findItemTap(itemMC_.getStageTag(), getItemNo());
+  if (!tap) return;
+  for (const int itemNo : {tap->becomes, tap->gives}) {
+    if (itemNo == 0) continue;
+    const auto picture =
+        main.bitmapDataMaster->getItemBmp(ItemMC::pictureName(itemMC_.getStageTag(), itemNo));
+    if (picture) picture->drawAhead();
+  }
 }
 
 void ItemPop::animate() {

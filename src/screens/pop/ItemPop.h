@@ -57,6 +57,8 @@ class ItemPop : public BasePop {
   enum class Button { NONE, CLOSE, ITEM, KAKUDAI_BACK };
 
   void showItem(const std::string& tag, int itemNo);
+  /// The pictures of what a tap turns the item into, and of what it gives with that.
+  void drawTapResultAhead() const;
   void present();
   void playItemAnim();
   void animate();
