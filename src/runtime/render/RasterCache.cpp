@@ -108,17 +108,14 @@ void RasterCache::makeRoomFor(std::size_t size) {
   }
 }
 
+// The workers' queue holds only work on its way that has not been taken, so what it gives back is pending.
 bool RasterCache::takeBackLatest() {
-  std::vector<std::map<Key, Pending>::iterator> byAsking;
-  for (auto pending = pending_.begin(); pending != pending_.end(); ++pending) byAsking.push_back(pending);
-  std::ranges::sort(byAsking, std::greater(), [](const auto& pending) { return pending->second.asked; });
-  for (const auto& pending : byAsking) {
-    if (!workers_->cancel(*pending->second.job)) continue;
-    pendingBytes_ -= pending->second.bytes;
-    pending_.erase(pending);
-    return true;
-  }
-  return false;
+  const auto job = workers_->takeBackLast();
+  if (!job) return false;
+  const auto pending = std::ranges::find(pending_, job, [](const auto& entry) { return entry.second.job; });
+  pendingBytes_ -= pending->second.bytes;
+  pending_.erase(pending);
+  return true;
 }
 
 std::shared_ptr<const Raster> RasterCache::keep(const Key& key, Raster made) {
@@ -172,7 +169,7 @@ bool RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::siz
   // What is on the screen stays: pushed out, it would be drawn again on the loop in the next frame.
   if (!makeRoom(bytes, shownSince_)) return true;
   pendingBytes_ += bytes;
-  pending_.emplace(key, Pending{workers_->submit(prepare(), bytes), bytes, ++clock_});
+  pending_.emplace(key, Pending{workers_->submit(prepare(), bytes), bytes});
   return true;
 }
 

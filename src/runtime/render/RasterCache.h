@@ -119,8 +119,6 @@ class RasterCache {
   struct Pending {
     std::shared_ptr<WorkerJob> job;
     std::size_t bytes;
-    /// When it was asked for, on the cache's clock.
-    std::uint64_t asked;
   };
 
   static Key keyOf(std::uint64_t drawing, const Matrix& scale);

@@ -61,12 +61,13 @@ bool Workers::finished(const Job& job) const {
   return job.done_;
 }
 
-bool Workers::cancel(Job& job) {
+std::shared_ptr<Workers::Job> Workers::takeBackLast() {
   const std::scoped_lock lock(mutex_);
-  if (!job.work_) return false;
-  job.work_ = {};
-  std::erase_if(queue_, [&](const auto& queued) { return queued.get() == &job; });
-  return true;
+  if (queue_.empty()) return nullptr;
+  std::shared_ptr<Job> job = std::move(queue_.back());
+  queue_.pop_back();
+  job->work_ = {};
+  return job;
 }
 
 Raster Workers::take(Job& job) {

@@ -41,8 +41,8 @@ class Workers {
   std::shared_ptr<Job> submit(Work work, std::size_t bytes);
   void limitDrawing(std::size_t bytes);
   bool finished(const Job& job) const;
-  /// Takes back work that no thread has begun; false if one has.
-  bool cancel(Job& job);
+  /// Takes back the work submitted last that no thread has begun; null if there is none.
+  std::shared_ptr<Job> takeBackLast();
   /// The job's raster, on the calling thread: waits for a job that a worker has begun, and does one that none
   /// has. What the work threw, it throws here.
   Raster take(Job& job);

@@ -82,6 +82,15 @@ void ItemPop::showItem(const std::string& tag, int itemNo) {
     KakudaiBaseMC::drawAhead(tag, itemNo, dialogMC);
     kakudaiBackMC_.drawArtAhead();
   }
+  // And what a tap brings, should it turn the item into another.
+  tapResults_.clear();
+  if (const ItemTap* tap = findItemTap(tag, itemNo)) {
+    for (const int result : {tap->becomes, tap->gives}) {
+      if (result == 0) continue;
+      if (auto picture = main.bitmapDataMaster->getItemBmp(ItemMC::pictureName(tag, result)))
+        tapResults_.push_back(std::move(picture));
+    }
+  }
   drawTapResultAhead();
   itemHitAreaMC_.gotoAndStop(reactsToTap(tag, itemNo) ? 1 : 2);
   if (const rt::Rect picture = itemMC_.localBounds(); !picture.empty()) {
@@ -127,14 +136,7 @@ bool ItemPop::play_loop() {
 // The pop-up shows them the moment the item is tapped. Asked for in every frame that it shows the item, for
 // the cache lets go first of what waits unseen.
 void ItemPop::drawTapResultAhead() const {
-  const ItemTap* tap = findItemTap(itemMC_.getStageTag(), getItemNo());
-  if (!tap) return;
-  for (const int itemNo : {tap->becomes, tap->gives}) {
-    if (itemNo == 0) continue;
-    const auto picture =
-        main.bitmapDataMaster->getItemBmp(ItemMC::pictureName(itemMC_.getStageTag(), itemNo));
-    if (picture) picture->drawAhead();
-  }
+  for (const auto& picture : tapResults_) picture->drawAhead();
 }
 
 void ItemPop::animate() {

@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "runtime/display/BitmapData.h"
 #include "screens/pop/BasePop.h"
 
 namespace quonta {
@@ -77,6 +79,8 @@ class ItemPop : public BasePop {
   ItemMC& itemMC_;
 
   std::set<int> shownItems_;
+  /// What a tap on the item shown brings, which the pop-up shows the moment it comes.
+  std::vector<std::shared_ptr<const rt::BitmapData>> tapResults_;
   std::map<int, KakudaiBaseMC*> kakudaiItems_;
   OpenEndFunction openEndFunction_;
   Button buttonFlg_ = Button::NONE;
