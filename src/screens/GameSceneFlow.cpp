@@ -39,6 +39,8 @@ void GameScene::startKuroFade() {
   kuroFadeMC_.visible = true;
   kuroFadeMC_.alpha = 0;
   kuroFadeFlg_ = Fade::DARKENING;
+  // It covers the whole screen from the next frame on.
+  kuroFadeMC_.drawArtAhead();
 }
 
 void GameScene::kuroFadeLoop() {
@@ -125,7 +127,9 @@ void GameScene::startEndFade(int frame) {
   fadeMC_.gotoAndStop(frame);
   fadeMC_.visible = true;
   fadeMC_.alpha = 0;
-  // What the fade leads to: the epilogue offer and the result sheet.
+  // The fade's own colour, which covers the whole screen from the next frame on, then what it leads to: the
+  // epilogue offer and the result sheet.
+  fadeMC_.drawArtAhead();
   dogaPop_.drawArtAhead();
   resultPop_.drawArtAhead();
 }

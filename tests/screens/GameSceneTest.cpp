@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+#include <tuple>
+
 #include "frame/SceneController.h"
 #include "runtime/render/RasterCache.h"
 #include "support/FirstSight.h"
@@ -98,6 +102,42 @@ TEST(GameScene, TheEpilogueFadesInOnlyOnArtAtHand) {
   EXPECT_LT(sight.heldFrames, stage.game.main.fps);
   EXPECT_EQ(sight.drawnHere, 0);
   EXPECT_EQ(sight.waitedFor, 0);
+}
+
+TEST(GameScene, AFadeOverTheWholeScreenIsDrawnAheadAsItBegins) {
+  // The first talk ends in the dark fade to the puzzle, the ending's in the fade to the epilogue offer.
+  const std::vector<std::tuple<const char*, std::string, std::string>> cases{
+      {"_kuroFadeMC", "", "scenario_1"},
+      {"_fadeMC", std::string("talk; ") + SOLVE + "; tap _completeBtn", "scenario_2"},
+  };
+  for (const auto& [name, before, talk] : cases) {
+    TestStage stage({.drawingThreads = 2});
+    rt::Headless& headless = stage.game.headless;
+    const auto paint = [&] {
+      headless.render();
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    };
+    if (!before.empty()) stage.play(before);
+    stage.framesUntil([&] { return stage.scene().getScenarioTag() == talk; });
+    // Line by line, all that shows painted with a device's time for the drawing threads, up to the last tap.
+    while (stage.scene().getScenarioTag() == talk) {
+      stage.player.wait(1);
+      stage.framesUntil([&] { return stage.shows("_kaiwaWindowMC._nextMC"); });
+      const rt::Point line = stage.player.reach("_kaiwaWindowMC._hitAreaMC");
+      paint();
+      headless.runtime.stage.pointerMove(line);
+      headless.runtime.stage.pointerDown(line);
+      headless.step();
+      paint();
+      headless.runtime.stage.pointerUp(line);
+      headless.step();
+    }
+    const rt::Clip& fade = stage.scene().child(name);
+    const FirstSight sight = firstSight(headless, [&] { return fade.isShown() && fade.alpha > 0; });
+    EXPECT_LE(sight.heldFrames, 1) << name;
+    EXPECT_EQ(sight.drawnHere, 0) << name;
+    EXPECT_EQ(sight.waitedFor, 0) << name;
+  }
 }
 
 TEST(GameScene, APopUpOpensOnlyOnArtAtHand) {
