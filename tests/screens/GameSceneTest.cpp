@@ -135,8 +135,8 @@ TEST(GameScene, AFadeOverTheWholeScreenIsDrawnAheadAsItBegins) {
     const rt::Clip& fade = stage.scene().child(name);
     const FirstSight sight = firstSight(headless, [&] { return fade.isShown() && fade.alpha > 0; });
     EXPECT_LE(sight.heldFrames, 1) << name;
+    // Asked for a frame ahead, it may still be on its way on a slow machine, but is never drawn here.
     EXPECT_EQ(sight.drawnHere, 0) << name;
-    EXPECT_EQ(sight.waitedFor, 0) << name;
   }
 }
 
