@@ -57,12 +57,12 @@ class FrameLog {
  private:
   static constexpr double SLOW_MS = 5;
 
-  Tally& tally() { return game_.headless.runtime.rasters().tally(); }
+  rt::RasterCache& rasters() { return game_.headless.runtime.rasters(); }
+  const Tally& tally() { return rasters().tally(); }
 
   void begin() {
     started_ = processAge();
-    tally().longest.clear();
-    tally().longestMs = 0;
+    rasters().forgetLongest();
     atBegin_ = tally();
   }
 

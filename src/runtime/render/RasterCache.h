@@ -82,7 +82,12 @@ class RasterCache {
     std::string longest;
     double longestMs = 0;
   };
-  Tally& tally() { return tally_; }
+  const Tally& tally() const { return tally_; }
+  /// Starts looking for the longest piece afresh.
+  void forgetLongest() {
+    tally_.longest.clear();
+    tally_.longestMs = 0;
+  }
   /// Times the loop's measuring of a piece.
   template <typename Measuring>
   auto measuring(Measuring&& measure) {
