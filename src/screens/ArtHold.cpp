@@ -31,7 +31,6 @@ void ArtHold::start(int frames, std::function<bool()> waiting, std::function<voi
 }
 
 void ArtHold::end() {
-  if (!frame_.active()) return;
   frame_.cancel();
   if (held_) std::exchange(held_, nullptr)->alpha = 1;
 }

@@ -24,6 +24,9 @@ class ArtHold {
   void start(int frames, std::function<bool()> waiting, std::function<void()> done);
   /// Shows what is held at once, without `done`. Nothing happens if nothing is held.
   void end();
+  /// Asks no more and never runs `done`: what is held stays unseen until `end`, as when it goes before its
+  /// art has come, which showing it would make the loop wait for.
+  void stopWaiting() { frame_.cancel(); }
   bool holding() const { return frame_.active(); }
 
  private:

@@ -207,6 +207,22 @@ TEST(DogaPop, StaysOpenUnderTheNoticeWhenThereIsNoVideo) {
   EXPECT_THAT(offer.calls, testing::IsEmpty());
 }
 
+// As a quick tap on where its button will be may do: showing it to close would wait for its art.
+TEST(DogaPop, ClosedBeforeItsArtCameItClosesUnseenAndOpensSeenAgain) {
+  Rig<DogaPop> rig(DeviceKind::DESKTOP, 2);
+  const auto open = [&] { rig.pop.popOpen([](bool) {}, [](std::string_view) {}); };
+  open();
+  rig.pop.closeCommon();
+  EXPECT_TRUE(rig.app.headless().stepUntil([&] {
+    if (!rig.pop.getStat()) return true;
+    EXPECT_EQ(rig.pop.alpha, 0);
+    return false;
+  }));
+  open();
+  EXPECT_TRUE(rig.app.headless().stepUntil([&] { return rig.pop.alpha == 1; }));
+  EXPECT_TRUE(rig.pop.getStat());
+}
+
 TEST(Rewards, OnlyPhonesSpeakOfVideos) {
   for (const auto& [kind, frame] : {std::pair{DeviceKind::DESKTOP, 2}, {DeviceKind::IOS, 1}}) {
     Drawer drawer(kind);

@@ -49,7 +49,8 @@ void BasePop::holdForArt() {
 void BasePop::openEnd() { enableOpener(true); }
 
 void BasePop::closeCommon() {
-  hold_.end();
+  // Closed while still unseen, it closes unseen.
+  hold_.stopWaiting();
   popAnimStat = STEP_FADE_OUT;
   gotoAndPlay("POP_CLOSE");
   enableOpener(false);
