@@ -10,7 +10,9 @@
 #include "frame/MyClickManager.h"
 #include "frame/SceneController.h"
 #include "frame/Tutility.h"
+#include "runtime/Runtime.h"
 #include "runtime/clip/Library.h"
+#include "runtime/render/RasterCache.h"
 #include "screens/mc/ItemMC.h"
 #include "stage/STAGE_BASE.h"
 
@@ -98,16 +100,25 @@ void GameScene::_start() {
 // pictures, and the controls and the talk window while they are hidden. Asked for again now and then, so
 // that the cache keeps them over the talk's pictures that have gone by.
 void GameScene::keepBoxDrawn() {
-  hakoPop_.drawArtAhead(true);
-  logHintPop_.drawArtAhead(true);
-  for (const rt::Clip* hidden : {&kaiwaWindowMC_, &itemGetMC_}) hidden->drawArtAhead(true);
-  // The last stage has no work button.
-  if (!isLastStage()) sagyoBtn_.drawArtAhead(true);
-  stageMC_->keepNextStepDrawn();
-  stageMC_->drawComingArtAhead();
-  for (const auto& picture : itemPictures_) picture->drawAhead();
-  main.bitmapDataMaster->getHintBmp("HINT_" + stageTag_ + "_BMP")->drawAhead();
-  main.bitmapDataMaster->getAnsBmp("ANS_" + stageTag_ + "_BMP")->drawAhead();
+  const auto ask = [this] {
+    hakoPop_.drawArtAhead(true);
+    logHintPop_.drawArtAhead(true);
+    for (const rt::Clip* hidden : {&kaiwaWindowMC_, &itemGetMC_}) hidden->drawArtAhead(true);
+    // The last stage has no work button.
+    if (!isLastStage()) sagyoBtn_.drawArtAhead(true);
+    stageMC_->keepNextStepDrawn();
+    stageMC_->drawComingArtAhead();
+    for (const auto& picture : itemPictures_) picture->drawAhead();
+    main.bitmapDataMaster->getHintBmp("HINT_" + stageTag_ + "_BMP")->drawAhead();
+    main.bitmapDataMaster->getAnsBmp("ANS_" + stageTag_ + "_BMP")->drawAhead();
+  };
+  // What of it is at hand is kept first: the room that a large view makes as it is asked for again would
+  // otherwise be taken from the rest, such as the drawer's tabs, and they would be drawn again as they show.
+  {
+    const rt::RasterCache::KeepingOnly keeping(rt::runtime().rasters());
+    ask();
+  }
+  ask();
 }
 
 bool GameScene::addStageView() {

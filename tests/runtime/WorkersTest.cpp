@@ -161,6 +161,39 @@ TEST(RasterCache, DrawingAheadMakesRoomOnlyFromWhatTheFrameDoesNotShow) {
   }));
 }
 
+TEST(RasterCache, ArtKeptBeforeWhatIsMissingOfItIsAskedForKeepsItsPlace) {
+  // A budget of 32 MiB and pieces of 4 MiB: two of a set drawn ahead long ago, another piece, and a screen of
+  // five that shows. The set's third piece, missing, needs the room of one.
+  rt::RasterCache cache(1, 1, 1);
+  const auto piece = [] { return rt::Raster{rt::Image(1024, 1024)}; };
+  for (int drawing = 1; drawing <= 8; ++drawing) cache.get(drawing, {}, piece);
+  cache.collect();
+  for (int drawing = 4; drawing <= 8; ++drawing) cache.markShown(drawing, {});
+  int prepared = 0;
+  const auto prepare = [&]() -> rt::RasterCache::Work {
+    ++prepared;
+    return piece;
+  };
+  const auto askForTheSet = [&] {
+    bool toCome = false;
+    for (const int drawing : {10, 1, 2}) toCome = cache.drawAhead(drawing, {}, 4 << 20, prepare) || toCome;
+    return toCome;
+  };
+  {
+    const rt::RasterCache::KeepingOnly keeping(cache);
+    EXPECT_TRUE(askForTheSet()) << "the missing piece is still to come";
+    EXPECT_EQ(prepared, 0);
+  }
+  EXPECT_TRUE(askForTheSet());
+  EXPECT_EQ(prepared, 1);
+  for (const int drawing : {1, 2, 4, 8}) EXPECT_TRUE(cache.any(drawing)) << drawing;
+  EXPECT_FALSE(cache.any(3));
+  ASSERT_TRUE(eventually([&] {
+    cache.collect();
+    return cache.any(10) != nullptr;
+  }));
+}
+
 TEST(RasterCache, WhatTheLoopDrawsTakesBackDrawingAheadNotBegunBeforeWhatShows) {
   // A budget of 32 MiB and pieces of 4 MiB; the one worker is kept busy with the first piece asked for.
   rt::RasterCache cache(1, 1, 1);

@@ -163,7 +163,7 @@ bool RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::siz
     markShown(drawing, scale);
     return false;
   }
-  if (pending_.contains(key)) return true;
+  if (pending_.contains(key) || keepingOnly_) return true;
   if (bytes == 0) bytes = budget_ / GUESSED_SHARE;
   if (pendingBytes_ + bytes > budget_ / AHEAD_SHARE) return true;
   // What is on the screen stays: pushed out, it would be drawn again on the loop in the next frame.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/render/Image.h"
 
@@ -98,6 +99,20 @@ class RasterCache {
     return measures;
   }
 
+  /// While one of these lives, asking to draw ahead keeps what is at hand as if just used and takes nothing
+  /// on, so that all of a set of art can be kept before room is made for what of it is missing.
+  class KeepingOnly {
+   public:
+    explicit KeepingOnly(RasterCache& cache) : cache_(cache), was_(std::exchange(cache.keepingOnly_, true)) {}
+    KeepingOnly(const KeepingOnly&) = delete;
+    KeepingOnly& operator=(const KeepingOnly&) = delete;
+    ~KeepingOnly() { cache_.keepingOnly_ = was_; }
+
+   private:
+    RasterCache& cache_;
+    bool was_;
+  };
+
   /// Rasters made while one of these lives are dropped when it goes.
   class Scratch {
    public:
@@ -161,6 +176,7 @@ class RasterCache {
   std::uint64_t shownSince_ = 0;
   Tally tally_;
   int drawingDepth_ = 0;
+  bool keepingOnly_ = false;
 };
 
 }  // namespace rt
