@@ -160,7 +160,8 @@ void GameScene::_taiki() {
 }
 
 void GameScene::play_loop() {
-  if (++framesSinceKept_ >= main.fps * KEEP_DRAWN_SECONDS) {
+  // From the fade that ends the stage on, the box does not show again: what the ending shows has the room.
+  if (stageStat_ != STEP_END && ++framesSinceKept_ >= main.fps * KEEP_DRAWN_SECONDS) {
     framesSinceKept_ = 0;
     keepBoxDrawn();
   }

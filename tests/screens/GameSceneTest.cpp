@@ -104,6 +104,38 @@ TEST(GameScene, TheEpilogueFadesInOnlyOnArtAtHand) {
   EXPECT_EQ(sight.waitedFor, 0);
 }
 
+TEST(GameScene, TheBoxIsNoLongerKeptDrawnOnceTheStageHasEnded) {
+  TestStage stage({.drawingThreads = 2});
+  rt::Headless& headless = stage.game.headless;
+  rt::RasterCache& rasters = headless.runtime.rasters();
+  const rt::DisplayObject& box = stage.scene().child("_hakoPop");
+  const auto boxAtHand = [&] {
+    const rt::RasterCache::KeepingOnly looking(rasters);
+    return !box.drawArtAhead(true);
+  };
+  {
+    // All that is drawn while the stage is played, the box's art that it asked for as it began among it, is
+    // forgotten once the epilogue is offered.
+    const rt::RasterCache::Scratch forgotten(rasters);
+    EXPECT_TRUE(headless.stepUntil([&] {
+      headless.render();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      return boxAtHand();
+    }));
+    stage.play("talk");
+    stage.play(SOLVE);
+    stage.play("tap _completeBtn; talk scenario_2");
+    stage.framesUntil([&] { return stage.shows("_dogaPop"); });
+  }
+  // Longer than the stage waits between two asks, with a device's time for the drawing threads.
+  for (int frame = 0; frame < stage.game.main.fps * 3; ++frame) {
+    headless.step();
+    headless.render();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(boxAtHand()) << "the box's art came back";
+}
+
 TEST(GameScene, AFadeOverTheWholeScreenIsDrawnAheadAsItBegins) {
   // The first talk ends in the dark fade to the puzzle, the ending's in the fade to the epilogue offer.
   const std::vector<std::tuple<const char*, std::string, std::string>> cases{
