@@ -288,4 +288,28 @@ TEST(DrawingAhead, AskingAgainSaysWhetherAllOfItIsAtHand) {
   EXPECT_FALSE(alone.show("Shop").drawArtAhead(true));
 }
 
+TEST(DrawingAhead, WhatIsAtHandIsKeptBeforeRoomIsMadeForWhatIsMissing) {
+  // Both unseen: a small piece drawn ahead long ago, and a large one, first in the list, that is missing.
+  constexpr auto PARTS =
+      R"svg(<g data-name="_large" display="none"><rect width="600" height="900" fill="#c86400"/></g>
+    <g data-name="_small" display="none"><circle r="40" fill="#204060"/></g>)svg";
+  test::Drawings world({{"Parts", PARTS}}, rt::Device::parse("ios", "1170x2532"), 1);
+  rt::Clip& parts = world.show("Parts");
+  rt::RasterCache& rasters = world.headless.runtime.rasters();
+  const rt::DisplayObject& small = parts.child("_small");
+  ASSERT_TRUE(eventually([&] {
+    world.headless.render();
+    return !small.drawArtAhead(true);
+  }));
+  // A cache so full that the large piece finds room only by dropping what the frame does not show.
+  rasters.fitTo(1, 1);
+  const std::size_t rows = ((32u << 20) - rasters.bytes() - rasters.heldElsewhere()) / (1024 * 4);
+  const auto filling = rasters.holdElsewhere(rt::Image(1024, static_cast<int>(rows)));
+  world.headless.render();
+
+  EXPECT_TRUE(parts.drawArtAhead(true));
+  const rt::RasterCache::KeepingOnly looking(rasters);
+  EXPECT_FALSE(small.drawArtAhead(true)) << "the small piece made the room";
+}
+
 }  // namespace

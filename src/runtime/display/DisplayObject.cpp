@@ -56,13 +56,21 @@ void DisplayObject::setMatrix(const Matrix& matrix) {
 Matrix DisplayObject::globalMatrix() const { return parent_ ? parent_->globalMatrix() * matrix() : matrix(); }
 
 bool DisplayObject::drawArtAhead(bool hiddenToo) const {
-  if (!runtime().rasters().drawsAhead()) return false;
+  RasterCache& rasters = runtime().rasters();
+  if (!rasters.drawsAhead()) return false;
   // As the draw list composes it, from the root down; the root's own place does not count.
   Matrix rest;
   for (const DisplayObject* object = this; object->parent_; object = object->parent_)
     rest = object->restMatrix_ * rest;
   const double density = runtime().stage.density;
-  return drawAhead(Matrix::scaling(density, density) * rest, hiddenToo);
+  const Matrix scale = Matrix::scaling(density, density) * rest;
+  // What of it is at hand is kept first: the room that a missing piece makes would otherwise be taken from
+  // the rest, drawn ahead long before and so the first to go.
+  {
+    const RasterCache::KeepingOnly keeping(rasters);
+    drawAhead(scale, hiddenToo);
+  }
+  return drawAhead(scale, hiddenToo);
 }
 
 Rect DisplayObject::getBounds(const DisplayObject& space) const {

@@ -84,8 +84,9 @@ class DisplayObject : public Tracked, public std::enable_shared_from_this<Displa
 
   /// Has the still art of this object and of all below it drawn on the runtime's workers, at the scales that
   /// it would be shown at in its present place, so that showing it later only blits. Art below a hidden
-  /// object counts only if `hiddenToo`. Asking again costs little and asks only for what is missing. True
-  /// while some of the art is still to come; false at once without workers.
+  /// object counts only if `hiddenToo`. Asking again costs little and asks only for what is missing, once all
+  /// of it that is at hand has been kept as if just used. True while some of the art is still to come; false
+  /// at once without workers.
   bool drawArtAhead(bool hiddenToo = false) const;
 
   /// Tests a stage point against the bounding box or the drawn shape, whether or not the object is shown.
