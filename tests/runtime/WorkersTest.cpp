@@ -138,21 +138,26 @@ TEST(RasterCache, DrawsNothingAheadWithoutWorkersOrBeyondItsRoom) {
   EXPECT_FALSE(alone.drawsAhead());
 }
 
-TEST(RasterCache, DrawingAheadMakesRoomOnlyFromWhatTheFrameDoesNotShow) {
+TEST(RasterCache, DrawingAheadMakesRoomOnlyFromWhatTheLastTwoFramesDidNotWant) {
   rt::RasterCache cache(1, 1, 1);
   const auto quarter = [] { return rt::Raster{rt::Image(1024, 2048)}; };
   for (int drawing = 1; drawing <= 4; ++drawing) cache.get(drawing, {}, quarter);
   const auto prepare = [] { return [] { return rt::Raster{rt::Image(1024, 1024)}; }; };
+  const auto frameShowing = [&](int first) {
+    cache.collect();
+    for (int drawing = first; drawing <= 4; ++drawing) cache.markShown(drawing, {});
+    return cache.drawAhead(5, {}, 4 << 20, prepare);
+  };
 
-  cache.collect();
-  for (int drawing = 1; drawing <= 4; ++drawing) cache.markShown(drawing, {});
-  EXPECT_TRUE(cache.drawAhead(5, {}, 4 << 20, prepare));
+  EXPECT_TRUE(frameShowing(1));
+  EXPECT_TRUE(frameShowing(1));
   for (int drawing = 1; drawing <= 4; ++drawing) EXPECT_TRUE(cache.any(drawing));
-
-  // In the next frame the first is gone from the screen, and makes the room.
-  cache.collect();
-  for (int drawing = 2; drawing <= 4; ++drawing) cache.markShown(drawing, {});
-  EXPECT_TRUE(cache.drawAhead(5, {}, 4 << 20, prepare));
+  // In the next frame the first is gone from the screen, but the frame before showed it, as a hold asks
+  // in each frame for what waits unseen: it stays.
+  EXPECT_TRUE(frameShowing(2));
+  EXPECT_TRUE(cache.any(1));
+  // A frame later it makes the room.
+  EXPECT_TRUE(frameShowing(2));
   EXPECT_FALSE(cache.any(1));
   EXPECT_TRUE(cache.any(2));
   ASSERT_TRUE(eventually([&] {
@@ -167,6 +172,8 @@ TEST(RasterCache, ArtKeptBeforeWhatIsMissingOfItIsAskedForKeepsItsPlace) {
   rt::RasterCache cache(1, 1, 1);
   const auto piece = [] { return rt::Raster{rt::Image(1024, 1024)}; };
   for (int drawing = 1; drawing <= 8; ++drawing) cache.get(drawing, {}, piece);
+  // Two frames later.
+  cache.collect();
   cache.collect();
   for (int drawing = 4; drawing <= 8; ++drawing) cache.markShown(drawing, {});
   int prepared = 0;
@@ -237,6 +244,7 @@ TEST(RasterCache, WhatComesInFromTheWorkersMakesRoomFromWhatTheLastFrameDidNotSh
   for (int drawing = 51; drawing <= 58; ++drawing) cache.get(drawing, {}, piece);
   cache.get(FADE, {}, piece);
   for (int drawing = 1; drawing <= 6; ++drawing) cache.get(drawing, {}, piece);
+  cache.collect();
   cache.collect();
   for (int drawing = 1; drawing <= 6; ++drawing) cache.markShown(drawing, {});
   // Of a size not known yet; it turns out to take 8 MiB.

@@ -166,8 +166,10 @@ bool RasterCache::drawAhead(std::uint64_t drawing, const Matrix& scale, std::siz
   if (pending_.contains(key) || keepingOnly_) return true;
   if (bytes == 0) bytes = budget_ / GUESSED_SHARE;
   if (pendingBytes_ + bytes > budget_ / AHEAD_SHARE) return true;
-  // What is on the screen stays: pushed out, it would be drawn again on the loop in the next frame.
-  if (!makeRoom(bytes, shownSince_)) return true;
+  // What is on the screen stays: pushed out, it would be drawn again on the loop in the next frame. So does
+  // what the last frame asked for, such as what a pop-up waits for unseen, which a hold asks for in each
+  // frame.
+  if (!makeRoom(bytes, wantedSince_)) return true;
   pendingBytes_ += bytes;
   pending_.emplace(key, Pending{workers_->submit(prepare(), bytes), bytes});
   return true;
@@ -193,7 +195,7 @@ void RasterCache::collect() {
       // Drawn again when needed, on the loop, where the failure is reported.
     }
   }
-  shownSince_ = began;
+  wantedSince_ = std::exchange(shownSince_, began);
 }
 
 RasterCache::Entries::iterator RasterCache::leastWanted(std::uint64_t keptFrom) {

@@ -65,8 +65,8 @@ class RasterCache {
 
   /// Has a worker draw what `prepare` returns, unless the raster is at hand or on its way, or the budget has
   /// no room for so many `bytes` more (0 if not known yet) without dropping what was used since the frame
-  /// began. `prepare` runs here, the work it returns on another thread. True while the raster is not at hand,
-  /// whether on its way or not yet taken on.
+  /// before this one began. `prepare` runs here, the work it returns on another thread. True while the raster
+  /// is not at hand, whether on its way or not yet taken on.
   bool drawAhead(std::uint64_t drawing, const Matrix& scale, std::size_t bytes,
                  const std::function<Work()>& prepare);
   /// Takes in what the workers have finished, at the start of a frame. A drawing that failed is forgotten, to
@@ -174,6 +174,8 @@ class RasterCache {
   std::uint64_t clock_ = 0;
   /// The clock when the frame began: what was used since is on the screen, or wanted for it.
   std::uint64_t shownSince_ = 0;
+  /// The clock when the frame before began: what was used since was on the screen or asked for in that frame.
+  std::uint64_t wantedSince_ = 0;
   Tally tally_;
   int drawingDepth_ = 0;
   bool keepingOnly_ = false;
