@@ -112,13 +112,9 @@ void GameScene::keepBoxDrawn() {
     main.bitmapDataMaster->getHintBmp("HINT_" + stageTag_ + "_BMP")->drawAhead();
     main.bitmapDataMaster->getAnsBmp("ANS_" + stageTag_ + "_BMP")->drawAhead();
   };
-  // What of it is at hand is kept first: the room that a large view makes as it is asked for again would
+  // All of it that is at hand is kept first: the room that a large view makes as it is asked for again would
   // otherwise be taken from the rest, such as the drawer's tabs, and they would be drawn again as they show.
-  {
-    const rt::RasterCache::KeepingOnly keeping(rt::runtime().rasters());
-    ask();
-  }
-  ask();
+  rt::runtime().rasters().keepingFirst(ask);
 }
 
 bool GameScene::addStageView() {

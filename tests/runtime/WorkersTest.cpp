@@ -309,10 +309,11 @@ TEST(DrawingAhead, WhatIsAtHandIsKeptBeforeRoomIsMadeForWhatIsMissing) {
     world.headless.render();
     return !small.drawArtAhead(true);
   }));
-  // A cache so full that the large piece finds room only by dropping what the frame does not show.
+  // A cache so full that the large piece finds room only by dropping what the last two frames did not want.
   rasters.fitTo(1, 1);
   const std::size_t rows = ((32u << 20) - rasters.bytes() - rasters.heldElsewhere()) / (1024 * 4);
   const auto filling = rasters.holdElsewhere(rt::Image(1024, static_cast<int>(rows)));
+  world.headless.render();
   world.headless.render();
 
   EXPECT_TRUE(parts.drawArtAhead(true));

@@ -66,11 +66,7 @@ bool DisplayObject::drawArtAhead(bool hiddenToo) const {
   const Matrix scale = Matrix::scaling(density, density) * rest;
   // What of it is at hand is kept first: the room that a missing piece makes would otherwise be taken from
   // the rest, drawn ahead long before and so the first to go.
-  {
-    const RasterCache::KeepingOnly keeping(rasters);
-    drawAhead(scale, hiddenToo);
-  }
-  return drawAhead(scale, hiddenToo);
+  return rasters.keepingFirst([&] { return drawAhead(scale, hiddenToo); });
 }
 
 Rect DisplayObject::getBounds(const DisplayObject& space) const {

@@ -113,6 +113,18 @@ class RasterCache {
     bool was_;
   };
 
+  /// Runs `ask`, which asks for art to be drawn ahead, twice: first only keeping what of it is at hand, then
+  /// asking for what is missing, so that the room that this makes is not taken from the rest. Once only if
+  /// already keeping. Returns what the last run returns.
+  template <typename Ask>
+  auto keepingFirst(Ask&& ask) {
+    if (!keepingOnly_) {
+      const KeepingOnly keeping(*this);
+      ask();
+    }
+    return ask();
+  }
+
   /// Rasters made while one of these lives are dropped when it goes.
   class Scratch {
    public:
