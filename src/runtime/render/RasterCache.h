@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "runtime/render/Image.h"
@@ -115,12 +116,20 @@ class RasterCache {
 
   /// Runs `ask`, which asks for art to be drawn ahead, twice: first only keeping what of it is at hand, then
   /// asking for what is missing, so that the room that this makes is not taken from the rest. Once only if
-  /// already keeping. Returns what the last run returns.
+  /// already keeping, or if `ask` says whether any is still to come and none is. Returns what the last run
+  /// returns.
   template <typename Ask>
   auto keepingFirst(Ask&& ask) {
-    if (!keepingOnly_) {
+    if (keepingOnly_) return ask();
+    constexpr bool SAYS_WHAT_IS_TO_COME = std::is_same_v<decltype(ask()), bool>;
+    {
       const KeepingOnly keeping(*this);
-      ask();
+      if constexpr (SAYS_WHAT_IS_TO_COME) {
+        // All of it at hand, as it mostly is when asked for in each frame: nothing to ask for.
+        if (!ask()) return false;
+      } else {
+        ask();
+      }
     }
     return ask();
   }
