@@ -146,6 +146,35 @@ std::string artOf(const rt::ClipDef& clip) {
   return art->markup(rt::ArtDef::Purpose::DRAW).body;
 }
 
+TEST(Clip, FadesOneShapeThroughItsPaintAndOverlappingShapesAsOnePicture) {
+  // Red at half on white, 40 pixels wide; where a second shape lies over the first, a layer keeps the
+  // overlap as light as the rest. Faded through its paint, a shape needs no layer as large as the view.
+  const auto square = [](const char* x = "0") {
+    return std::string(R"(<rect x=")") + x + R"(" width="40" height="40" fill="#f00"/>)";
+  };
+  const std::string blur =
+      R"svg(<defs><filter id="soft"><feGaussianBlur stdDeviation="1"/></filter></defs>)svg";
+  const std::vector<std::tuple<const char*, std::string, bool>> cases{
+      {"a group of one", R"(<g opacity=".5">)" + square() + "</g>", true},
+      {"a link to a group of one",
+       R"(<use href="#one" opacity=".5"/><g id="one" display="none">)" + square() + "</g>", true},
+      {"a group of two", R"(<g opacity=".5">)" + square() + square("20") + "</g>", false},
+      {"a group of one under a filter",
+       blur + R"svg(<g opacity=".5"><g filter="url(#soft)">)svg" + square() + "</g></g>", false},
+  };
+  for (const auto& [what, art, folded] : cases) {
+    Drawings world({{"A", R"(<rect x="-20" y="-20" width="100" height="100" fill="#fff"/>)" + art}});
+    world.show("A");
+    for (const int x : {10, 30}) {
+      const rt::Rgb colour = world.colorAt(x, 10);
+      EXPECT_EQ(colour >> 16, 0xffu) << what << " at " << x;
+      EXPECT_NEAR(static_cast<int>(colour >> 8 & 0xff), 0x80, 1) << what << " at " << x;
+    }
+    const std::string body = artOf(*world.headless.runtime.library.definition("A"));
+    EXPECT_EQ(body.find(" opacity=") == std::string::npos, folded) << what;
+  }
+}
+
 /// A folder of SVG files, each a square of one colour.
 struct Shelf {
   /// More than the library keeps of what nothing holds.

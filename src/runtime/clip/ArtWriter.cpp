@@ -73,13 +73,32 @@ class ArtWriter {
     }
   }
 
-  /// Whether the element is one shape in one paint, which looks the same faded through that paint as through
-  /// a layer.
+  /// Whether the element draws one shape in one paint, which looks the same faded through that paint as
+  /// through a layer: a shape, or a link or a group that holds nothing else.
   bool fadesByPaint(pugi::xml_node node) {
     if (hasPaintOpacity(node) || (paints(node, "fill") && paints(node, "stroke"))) return false;
-    const pugi::xml_node shape = node.name() == std::string_view("use") ? files_.linkOf(node) : node;
-    return SHAPES.contains(shape.name()) &&
-           (shape == node || (!shape.attribute("opacity") && fadesByPaint(shape)));
+    const std::string_view kind = node.name();
+    if (SHAPES.contains(kind)) return true;
+    const pugi::xml_node inner = kind == "use" ? files_.linkOf(node)
+                                 : kind == "g" ? onlyDrawn(node)
+                                               : pugi::xml_node();
+    // A filter or a mask inside would work on the faded paint rather than on the finished picture.
+    return inner && !inner.attribute("opacity") && !inner.attribute("filter") && !inner.attribute("mask") &&
+           fadesByPaint(inner);
+  }
+
+  /// The group's one element that is drawn, if it has no other.
+  static pugi::xml_node onlyDrawn(pugi::xml_node group) {
+    pugi::xml_node only;
+    for (const pugi::xml_node child : group.children()) {
+      const std::string_view kind = child.name();
+      if (child.type() != pugi::node_element || kind == "defs" || kind == "title" ||
+          child.attribute("data-zone"))
+        continue;
+      if (only) return {};
+      only = child;
+    }
+    return only;
   }
 
   void element(pugi::xml_node node, Role role) {
