@@ -87,14 +87,19 @@ class ArtWriter {
            fadesByPaint(inner);
   }
 
+  /// Elements that the art is written without: definitions are borrowed as needed, and zones only answer
+  /// taps.
+  static bool leftOut(pugi::xml_node node) {
+    const std::string_view kind = node.name();
+    return node.type() != pugi::node_element || kind == "defs" || kind == "title" ||
+           node.attribute("data-zone");
+  }
+
   /// The group's one element that is drawn, if it has no other.
   static pugi::xml_node onlyDrawn(pugi::xml_node group) {
     pugi::xml_node only;
     for (const pugi::xml_node child : group.children()) {
-      const std::string_view kind = child.name();
-      if (child.type() != pugi::node_element || kind == "defs" || kind == "title" ||
-          child.attribute("data-zone"))
-        continue;
+      if (leftOut(child)) continue;
       if (only) return {};
       only = child;
     }
@@ -104,8 +109,7 @@ class ArtWriter {
   void element(pugi::xml_node node, Role role) {
     const std::string_view kind = node.name();
     if (node.type() == pugi::node_pcdata) return text(node.value());
-    if (node.type() != pugi::node_element || kind == "defs" || kind == "title" || node.attribute("data-zone"))
-      return;
+    if (leftOut(node)) return;
     markup_.body.append("<").append(kind);
     if (role == Role::BORROWED) markup_.body += " id=\"" + idFor(node) + "\"";
     for (const pugi::xml_attribute own : node.attributes()) {
