@@ -1,5 +1,6 @@
 #include "runtime/Memory.h"
 
+#include <hb.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 #include <pthread.h>
@@ -10,6 +11,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,3 +122,28 @@ void shareHeapsBetweenThreads() {
 }
 
 }  // namespace rt
+
+// The text library opens a font file for the font map of each thread that draws text, and each opening maps
+// the whole file of its own: every page of a font that three threads have read counts three times in the
+// process's memory. The program's own definition of the shaping library's opening is the one that every
+// library finds, so that each file is mapped once and all threads hold the same contents. They are read and
+// never written: made immutable before any thread gets them, a file that would need mending as it is read is
+// refused, like a broken one, instead of being written to under another thread. Files stay open until the
+// process ends, and so does the list of them, which a thread still drawing as the program ends may look in;
+// the program reads the few fonts that it ships with, never one that changes while it runs.
+extern "C" hb_blob_t* hb_blob_create_from_file(const char* file_name) {
+  struct Opened {
+    std::mutex opening;
+    std::map<std::string, hb_blob_t*, std::less<>> files;
+  };
+  static auto& opened = *new Opened;
+  const std::scoped_lock lock(opened.opening);
+  auto found = opened.files.find(std::string_view(file_name));
+  if (found == opened.files.end()) {
+    hb_blob_t* contents = hb_blob_create_from_file_or_fail(file_name);
+    if (contents == nullptr) return hb_blob_get_empty();
+    hb_blob_make_immutable(contents);
+    found = opened.files.emplace(file_name, contents).first;
+  }
+  return hb_blob_reference(found->second);
+}

@@ -4,8 +4,13 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <latch>
+#include <map>
 #include <string>
 #include <thread>
+
+#include <pango/pangocairo.h>
 
 #include "runtime/Memory.h"
 #include "runtime/display/Shape.h"
@@ -134,6 +139,54 @@ TEST(Fonts, AreLetGoOfOnlyOnceNoThreadMatchesThemAnyMore) {
       matching.join();
     }
   }).join();
+}
+
+/// Draws a line of text with the calling thread's own fonts.
+void drawText() {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 60);
+  cairo_t* context = cairo_create(surface);
+  PangoLayout* layout = pango_cairo_create_layout(context);
+  PangoFontDescription* font = pango_font_description_from_string("Klee One SemiBold 24");
+  pango_layout_set_font_description(layout, font);
+  pango_layout_set_text(layout, "猫と鍵屋 Key", -1);
+  pango_cairo_show_layout(context, layout);
+  pango_font_description_free(font);
+  g_object_unref(layout);
+  cairo_destroy(context);
+  cairo_surface_destroy(surface);
+}
+
+/// How many times each font file is mapped into the process.
+std::map<std::string, int> fontFileMappings() {
+  std::map<std::string, int> mappings;
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    const std::size_t path = line.find('/');
+    if (path == std::string::npos) continue;
+    const std::string file = line.substr(path);
+    if (file.ends_with(".ttf") || file.ends_with(".otf") || file.ends_with(".ttc")) ++mappings[file];
+  }
+  return mappings;
+}
+
+// Each thread that draws text reads its fonts' files through a font map of its own; the shaping of all of
+// them reads each file through one mapping, and the drawing of glyphs through one more.
+TEST(Fonts, AreMappedOnceForShapingWhateverTheThreadsThatDrawText) {
+  constexpr int THREADS = 3;
+  std::latch drawn(THREADS), counted(1);
+  std::vector<std::jthread> threads;
+  for (int i = 0; i < THREADS; ++i) {
+    threads.push_back(rt::drawingThread("test", [&] {
+      drawText();
+      drawn.count_down();
+      counted.wait();
+    }));
+  }
+  drawn.wait();
+  const std::map<std::string, int> mappings = fontFileMappings();
+  counted.count_down();
+  ASSERT_FALSE(mappings.empty());
+  for (const auto& [file, count] : mappings) EXPECT_LE(count, 2) << file;
 }
 
 TEST(Render, WhatSeveralOpaquePiecesHideTogetherIsNotDrawn) {
