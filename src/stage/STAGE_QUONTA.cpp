@@ -30,7 +30,13 @@ bool STAGE_QUONTA::hitTestMC(const SwipeItemMC& item) {
   haikei2MC.alpha = 0;
   child(stage::bubbleName(1)).visible = false;
   main.soundMaster->playSE("SE_SUZU_DOOR");
+  drawComingArtAhead();
   return true;
+}
+
+void STAGE_QUONTA::drawComingArtAhead() {
+  haikei2MC.drawArtAhead();
+  if (haikei2MC.visible) layer(Layer::k1S2_2).drawArtAhead();
 }
 
 void STAGE_QUONTA::startLastStageEffect(std::function<void()> callback) {

@@ -13,8 +13,8 @@ class STAGE_QUONTA final : public STAGE_BASE {
   void _start() override;
   void play_loop() override;
   bool hitTestMC(const SwipeItemMC& item) override;
-  /// The backdrop that the door opens on.
-  void drawComingArtAhead() override { haikei2MC.drawArtAhead(); }
+  /// The backdrop that the door opens on; once it is open, the pose that the closing effect fades in.
+  void drawComingArtAhead() override;
   void startLastStageEffect(std::function<void()> callback) override;
   /// Nobody leaves, so no bell rings.
   void kyakuExit() override {}

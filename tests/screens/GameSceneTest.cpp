@@ -23,6 +23,29 @@ const std::string& logOf(TestStage& stage) {
   return stage.scene().child<LogHintPop>("_logHintPop").getLogTxt();
 }
 
+/// Paints what shows, with a device's frame of time for the drawing threads.
+void paint(rt::Headless& headless) {
+  headless.render();
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+}
+
+/// Plays the running talk line by line, all that shows painted, up to its last tap.
+void talkPainted(TestStage& stage, const std::string& talk) {
+  rt::Headless& headless = stage.game.headless;
+  while (stage.scene().getScenarioTag() == talk) {
+    stage.player.wait(1);
+    stage.framesUntil([&] { return stage.shows("_kaiwaWindowMC._nextMC"); });
+    const rt::Point line = stage.player.reach("_kaiwaWindowMC._hitAreaMC");
+    paint(headless);
+    headless.runtime.stage.pointerMove(line);
+    headless.runtime.stage.pointerDown(line);
+    headless.step();
+    paint(headless);
+    headless.runtime.stage.pointerUp(line);
+    headless.step();
+  }
+}
+
 void nextLine(TestStage& stage) {
   stage.player.wait(1);
   stage.framesUntil([&] { return stage.shows("_kaiwaWindowMC._nextMC"); });
@@ -67,6 +90,20 @@ TEST(GameScene, TheLastStageTakesItsItemAtTheDoorAndHasNoWorkbench) {
   stage.play("talk; close; expect _sagyoBtn hidden; refuse item1 _headerMC; drag item1 _doorHitAreaMC");
   stage.player.finishStage();
   EXPECT_THAT(logOf(stage), HasSubstr("scenario_3"));
+}
+
+TEST(GameScene, TheLastStagesClosingPoseIsDrawnAheadOnceTheDoorIsOpen) {
+  TestStage stage({.tag = "QUONTA", .blocks = {{"scenario_1", "item1 - -"}}, .drawingThreads = 2});
+  rt::Headless& headless = stage.game.headless;
+  stage.play("talk; close; drag item1 _doorHitAreaMC");
+  EXPECT_TRUE(headless.stepUntil([&] {
+    paint(headless);
+    return stage.scene().getStageStat() == STEP_SCENARIO_2;
+  }));
+  talkPainted(stage, "scenario_2");
+  const rt::Clip& kneeling = stage.scene().child("_gameAreaMC._stageMC._kyaku1Scenario2_2MC");
+  const FirstSight sight = firstSight(headless, [&] { return kneeling.isShown() && kneeling.alpha > 0; });
+  EXPECT_EQ(sight.drawnHere, 0);
 }
 
 TEST(GameScene, OnlyAWatchedVideoStartsTheEpilogueAndOnlyOnce) {
@@ -145,25 +182,9 @@ TEST(GameScene, AFadeOverTheWholeScreenIsDrawnAheadAsItBegins) {
   for (const auto& [name, before, talk] : cases) {
     TestStage stage({.drawingThreads = 2});
     rt::Headless& headless = stage.game.headless;
-    const auto paint = [&] {
-      headless.render();
-      std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    };
     if (!before.empty()) stage.play(before);
     stage.framesUntil([&] { return stage.scene().getScenarioTag() == talk; });
-    // Line by line, all that shows painted with a device's time for the drawing threads, up to the last tap.
-    while (stage.scene().getScenarioTag() == talk) {
-      stage.player.wait(1);
-      stage.framesUntil([&] { return stage.shows("_kaiwaWindowMC._nextMC"); });
-      const rt::Point line = stage.player.reach("_kaiwaWindowMC._hitAreaMC");
-      paint();
-      headless.runtime.stage.pointerMove(line);
-      headless.runtime.stage.pointerDown(line);
-      headless.step();
-      paint();
-      headless.runtime.stage.pointerUp(line);
-      headless.step();
-    }
+    talkPainted(stage, talk);
     const rt::Clip& fade = stage.scene().child(name);
     const FirstSight sight = firstSight(headless, [&] { return fade.isShown() && fade.alpha > 0; });
     EXPECT_LE(sight.heldFrames, 1) << name;
