@@ -23,6 +23,13 @@ const std::string& logOf(TestStage& stage) {
   return stage.scene().child<LogHintPop>("_logHintPop").getLogTxt();
 }
 
+/// Waits until the talk window offers the next line; where a tap goes on to it.
+rt::Point lineTap(TestStage& stage) {
+  stage.player.wait(1);
+  stage.framesUntil([&] { return stage.shows("_kaiwaWindowMC._nextMC"); });
+  return stage.player.reach("_kaiwaWindowMC._hitAreaMC");
+}
+
 /// Paints what shows, with a device's frame of time for the drawing threads.
 void paint(rt::Headless& headless) {
   headless.render();
@@ -33,9 +40,7 @@ void paint(rt::Headless& headless) {
 void talkPainted(TestStage& stage, const std::string& talk) {
   rt::Headless& headless = stage.game.headless;
   while (stage.scene().getScenarioTag() == talk) {
-    stage.player.wait(1);
-    stage.framesUntil([&] { return stage.shows("_kaiwaWindowMC._nextMC"); });
-    const rt::Point line = stage.player.reach("_kaiwaWindowMC._hitAreaMC");
+    const rt::Point line = lineTap(stage);
     paint(headless);
     headless.runtime.stage.pointerMove(line);
     headless.runtime.stage.pointerDown(line);
@@ -46,11 +51,7 @@ void talkPainted(TestStage& stage, const std::string& talk) {
   }
 }
 
-void nextLine(TestStage& stage) {
-  stage.player.wait(1);
-  stage.framesUntil([&] { return stage.shows("_kaiwaWindowMC._nextMC"); });
-  stage.player.hand.tap(stage.player.reach("_kaiwaWindowMC._hitAreaMC"));
-}
+void nextLine(TestStage& stage) { stage.player.hand.tap(lineTap(stage)); }
 
 TEST(GameScene, PlaysAStageThroughItsEpilogueAndBackToTheBook) {
   TestStage stage({.tag = "UWAKI"});
