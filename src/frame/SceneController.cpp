@@ -114,8 +114,10 @@ void SceneController::swapScenes() {
   main_.bitmapDataMaster->letGoOfBoxClips();
   rt::runtime().library.forgetUnused();
   // The loop's own fonts too, for it draws what no worker had drawn when it was needed, and measures, at
-  // whatever size and scale that was: kept, they grew with every round played.
+  // whatever size and scale that was: kept, they grew with every round played. Then what the drawing library
+  // keeps of all that every thread has let go.
   rt::releaseThreadFonts();
+  rt::dropFontsLetGo();
   rt::releaseFreedMemory();
   targetSceneCreate();
   // While the loading clip still covers it. The sky behind every scene is not drawn while a scene covers it

@@ -1,5 +1,6 @@
 #include "runtime/Memory.h"
 
+#include <cairo.h>
 #include <hb.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -90,6 +91,21 @@ bool releaseThreadFonts() {
   PangoFontMap* fonts = pango_cairo_font_map_get_default();
   if (PANGO_IS_FC_FONT_MAP(fonts)) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(fonts));
   return true;
+}
+
+void dropFontsLetGo() {
+  // Cairo keeps the fonts let go last, 256 of them, and the font made last; as many fonts that hold nothing,
+  // each made and let go after them, push them out.
+  constexpr int KEPT = 256 + 1;
+  static cairo_font_face_t* const empty = cairo_user_font_face_create();
+  static cairo_font_options_t* const options = cairo_font_options_create();
+  cairo_matrix_t identity;
+  cairo_matrix_init_identity(&identity);
+  for (int i = 1; i <= KEPT; ++i) {
+    cairo_matrix_t size;
+    cairo_matrix_init_scale(&size, i, i);
+    cairo_scaled_font_destroy(cairo_scaled_font_create(empty, &size, &identity, options));
+  }
 }
 
 void awaitFontMatching() {

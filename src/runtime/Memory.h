@@ -51,6 +51,11 @@ void releaseFreedMemory();
 /// `nameThread`, or the program's first thread), for a matching thread that has just started bears the name
 /// of the thread that started it until it names itself.
 bool releaseThreadFonts();
+/// Drops the fonts that the drawing library keeps after they are let go, in case they are asked for again,
+/// with the outlines and images of every glyph that they have drawn. Art's text is drawn at its piece's
+/// scale, and each scale is a font of its own, so that a font kept is seldom asked for again once its pieces
+/// are drawn; kept, they held about ten megabytes at the desktop's size. Text that still shows keeps its own.
+void dropFontsLetGo();
 /// Waits until no thread matches fonts that may be the calling thread's, as before the thread ends, when its
 /// fonts go with it; at once where the threads cannot be listed. The same name is needed as above.
 void awaitFontMatching();

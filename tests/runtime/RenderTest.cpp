@@ -189,6 +189,31 @@ TEST(Fonts, AreMappedOnceForShapingWhateverTheThreadsThatDrawText) {
   for (const auto& [file, count] : mappings) EXPECT_LE(count, 2) << file;
 }
 
+// The drawing library keeps the fonts let go last, glyphs and all, in case they are asked for again.
+TEST(Fonts, ThatAreLetGoAreDroppedWithTheirGlyphs) {
+  const rt::Owned<cairo_font_face_t, cairo_font_face_destroy> face(
+      cairo_toy_font_face_create("sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL));
+  const rt::Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+  const auto make = [&](double size) {
+    cairo_matrix_t scale, identity;
+    cairo_matrix_init_scale(&scale, size, size);
+    cairo_matrix_init_identity(&identity);
+    return cairo_scaled_font_create(face.get(), &scale, &identity, options.get());
+  };
+  static const cairo_user_data_key_t key{};
+  bool dropped = false;
+  cairo_scaled_font_t* font = make(13.25);
+  cairo_scaled_font_set_user_data(font, &key, &dropped, [](void* flag) { *static_cast<bool*>(flag) = true; });
+  cairo_glyph_t glyph{36, 0, 0};
+  cairo_text_extents_t extents;
+  cairo_scaled_font_glyph_extents(font, &glyph, 1, &extents);
+  cairo_scaled_font_destroy(font);
+  cairo_scaled_font_destroy(make(14.25));  // not the last made
+  EXPECT_FALSE(dropped);
+  rt::dropFontsLetGo();
+  EXPECT_TRUE(dropped);
+}
+
 TEST(Render, WhatSeveralOpaquePiecesHideTogetherIsNotDrawn) {
   // Two doors that meet in the middle, over a scene; with a gap between them, the scene shows through.
   const auto drawnBelow = [](double rightDoorAt) {
