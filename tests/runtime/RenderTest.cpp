@@ -201,9 +201,12 @@ TEST(Fonts, ThatAreLetGoAreDroppedWithTheirGlyphs) {
     return cairo_scaled_font_create(face.get(), &scale, &identity, options.get());
   };
   static const cairo_user_data_key_t key{};
-  bool dropped = false;
+  // Outlives the test, for the font that it watches may be dropped whenever the test has let go of it.
+  static std::atomic<bool> dropped;
+  dropped = false;
   cairo_scaled_font_t* font = make(13.25);
-  cairo_scaled_font_set_user_data(font, &key, &dropped, [](void* flag) { *static_cast<bool*>(flag) = true; });
+  cairo_scaled_font_set_user_data(font, &key, &dropped,
+                                  [](void* flag) { *static_cast<std::atomic<bool>*>(flag) = true; });
   cairo_glyph_t glyph{36, 0, 0};
   cairo_text_extents_t extents;
   cairo_scaled_font_glyph_extents(font, &glyph, 1, &extents);
