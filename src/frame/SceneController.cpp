@@ -112,7 +112,7 @@ void SceneController::swapScenes() {
   for (const Slot& held : held_) held.scene->removeFromParent();
   // What the old scene alone was read from is read again if it is ever shown again.
   main_.bitmapDataMaster->letGoOfBoxClips();
-  rt::runtime().library.forgetUnused();
+  rt::runtime().library.leaveScene();
   // The loop's own fonts too, for it draws what no worker had drawn when it was needed, and measures, at
   // whatever size and scale that was: kept, they grew with every round played. Then what the drawing library
   // keeps of all that every thread has let go.

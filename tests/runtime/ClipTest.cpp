@@ -215,6 +215,26 @@ TEST(Library, ReadsAFileAgainOnceNothingUsesItWhileArtInUseKeepsItsFile) {
   EXPECT_THAT(artOf(*library.definition("LetGo")), HasSubstr("#00f"));
 }
 
+TEST(Library, KeepsWhatNothingHoldsForTheSceneLeftAndTheOneBeforeOnly) {
+  const Shelf shelf;
+  for (const char* name : {"First", "Second", "Again"}) shelf.write(name, "#f00");
+  rt::Library library(shelf.path());
+  const auto art = [&](const char* name) { return artOf(*library.definition(name)); };
+
+  library.definition("First");
+  library.definition("Again");
+  library.leaveScene();
+  library.definition("Second");
+  library.leaveScene();
+  for (const char* name : {"First", "Second", "Again"}) shelf.write(name, "#00f");
+  EXPECT_THAT(art("Again"), HasSubstr("#f00"));
+  library.leaveScene();
+
+  EXPECT_THAT(art("First"), HasSubstr("#00f"));
+  EXPECT_THAT(art("Second"), HasSubstr("#f00"));
+  EXPECT_THAT(art("Again"), HasSubstr("#f00"));
+}
+
 TEST(Library, ReadingForAPictureNeitherKeepsTheClipNorPushesOutThoseKept) {
   const Shelf shelf;
   shelf.writeCrowd("P");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 
 #include "runtime/Error.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// About the clips of the screens and of two stages.
 constexpr std::size_t KEPT_DEFINITIONS = 64;
+/// The scenes whose clips are kept: the one being left and the one before it.
+constexpr std::uint64_t KEPT_SCENES = 2;
 
 /// A function, so that it exists before the first registration at start-up.
 std::map<std::string, Library::Factory, std::less<>>& classes() {
@@ -30,9 +33,16 @@ struct Library::Contents {
   ClipReader reader{files};
   /// Every definition that something still holds, so that one file is never read twice at once.
   std::map<std::string, std::weak_ptr<const ClipDef>, std::less<>> definitions;
+  struct Kept {
+    std::shared_ptr<const ClipDef> definition;
+    /// The number of the scene that last asked for it.
+    std::uint64_t scene;
+  };
   /// The most recently asked for, kept though nothing holds them: the clips of every screen, and those of a
-  /// scene that is left and entered again, are not read again.
-  std::deque<std::shared_ptr<const ClipDef>> recent;
+  /// scene that is left and entered again, are not read again. Only those of the last scenes are kept, so
+  /// that what is kept depends on where the player is, not on how far they have played.
+  std::deque<Kept> recent;
+  std::uint64_t scene = 0;
 };
 
 Library::Library(const std::string& folder) : contents_(std::make_unique<Contents>(folder)) {}
@@ -54,14 +64,16 @@ std::string Library::pathOf(std::string_view name) const {
 std::shared_ptr<const ClipDef> Library::definition(std::string_view name) {
   auto definition = definitionForPicture(name);
   auto& recent = contents_->recent;
-  if (const auto kept = std::ranges::find(recent, definition); kept != recent.end()) recent.erase(kept);
-  recent.push_front(definition);
+  if (const auto kept = std::ranges::find(recent, definition, &Contents::Kept::definition);
+      kept != recent.end())
+    recent.erase(kept);
+  recent.push_front({definition, contents_->scene});
   if (recent.size() > KEPT_DEFINITIONS) recent.pop_back();
   return definition;
 }
 
 std::shared_ptr<const ClipDef> Library::definitionForPicture(std::string_view name) {
-  auto& [files, reader, definitions, recent] = *contents_;
+  auto& [files, reader, definitions, recent, scene] = *contents_;
   auto known = definitions.find(name);
   std::shared_ptr<const ClipDef> definition = known == definitions.end() ? nullptr : known->second.lock();
   if (!definition) {
@@ -79,6 +91,13 @@ Rect Library::viewBox(std::string_view name) {
 }
 
 void Library::forgetUnused() { contents_->reader.forgetUnused(); }
+
+void Library::leaveScene() {
+  const std::uint64_t left = contents_->scene++;
+  std::erase_if(contents_->recent,
+                [left](const Contents::Kept& kept) { return kept.scene + KEPT_SCENES <= left; });
+  forgetUnused();
+}
 
 std::shared_ptr<BitmapData> Library::picture(std::string_view name) {
   if (!has(name)) return nullptr;

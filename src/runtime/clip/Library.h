@@ -32,6 +32,9 @@ class Library {
   /// Lets go of the parsed files that no definition still in use was read from; they are read again when
   /// next asked for. On the loop's thread, between frames.
   void forgetUnused();
+  /// The same once a scene is left: of the definitions that nothing holds, only those that it or the scene
+  /// before it asked for stay kept.
+  void leaveScene();
 
   /// A new picture of the file's first frame, painted when first shown; null if there is no such file. It
   /// must not outlive the library.
