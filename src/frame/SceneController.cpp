@@ -115,8 +115,9 @@ void SceneController::swapScenes() {
   rt::runtime().library.leaveScene();
   // The loop's own fonts too, for it draws what no worker had drawn when it was needed, and measures, at
   // whatever size and scale that was: kept, they grew with every round played. Then what the drawing library
-  // keeps of all that every thread has let go.
+  // keeps of all that every thread has let go, and the pages of the font files that they read.
   rt::releaseThreadFonts();
+  rt::dropFontPages();
   rt::dropFontsLetGo();
   rt::releaseFreedMemory();
   targetSceneCreate();

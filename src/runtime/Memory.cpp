@@ -1,6 +1,8 @@
 #include "runtime/Memory.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <hb.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -8,18 +10,24 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "runtime/Files.h"
+#include "runtime/render/Cairo.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -53,6 +61,45 @@ void releaseFreedMemory() {
 }
 
 namespace {
+
+/// The font files that shaping has opened, each mapped once. They stay open until the process ends, and so
+/// does the list of them, which a thread still drawing as the program ends may look in.
+struct OpenedFonts {
+  std::mutex opening;
+  std::map<std::string, hb_blob_t*, std::less<>> files;
+};
+
+OpenedFonts& openedFonts() {
+  static auto& opened = *new OpenedFonts;
+  return opened;
+}
+
+/// Where the process maps files, from the system's list of its mappings.
+std::vector<std::pair<std::uintptr_t, std::uintptr_t>> mappedFiles() {
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> mapped;
+  std::istringstream maps(readFile("/proc/self/maps").value_or(""));
+  for (std::string line; std::getline(maps, line);) {
+    std::istringstream fields(line);
+    std::uintptr_t from = 0, to = 0;
+    char dash = 0;
+    std::string access, offset, device;
+    unsigned long file = 0;
+    fields >> std::hex >> from >> dash >> to >> access >> offset >> device >> std::dec >> file;
+    if (file != 0) mapped.emplace_back(from, to);
+  }
+  return mapped;
+}
+
+/// Takes the block's pages out of the process's memory if all of it lies in one mapping of a file. A library
+/// reads a file into the heap where it cannot map it, and heap pages given back would be lost.
+void dropFilePages(const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& mapped, const void* block,
+                   std::size_t bytes) {
+  const auto begin = reinterpret_cast<std::uintptr_t>(block);
+  const bool inFile = std::ranges::any_of(mapped, [&](const auto& range) {
+    return range.first <= begin && begin < range.second && bytes <= range.second - begin;
+  });
+  if (block != nullptr && bytes > 0 && inFile) madvise(const_cast<void*>(block), bytes, MADV_DONTNEED);
+}
 
 /// How the text library names the threads on which it matches fonts.
 constexpr std::string_view FONT_MATCHING = "[pango]";
@@ -108,6 +155,37 @@ void dropFontsLetGo() {
   }
 }
 
+void dropFontPages() {
+  std::vector<std::pair<std::string, hb_blob_t*>> files;
+  {
+    const std::scoped_lock lock(openedFonts().opening);
+    files.assign(openedFonts().files.begin(), openedFonts().files.end());
+  }
+  for (const auto& [file, contents] : files) {
+    // The drawing library reads glyphs through a mapping of the file of its own, made with the face that all
+    // its fonts of the file share. Locked, the face is neither used nor closed elsewhere, so its mapping is
+    // the one listed until it is unlocked.
+    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(file.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_INDEX, 0);
+    const Owned<cairo_font_face_t, cairo_font_face_destroy> face(
+        cairo_ft_font_face_create_for_pattern(pattern.get()));
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    const Owned<cairo_scaled_font_t, cairo_scaled_font_destroy> font(
+        cairo_scaled_font_create(face.get(), &identity, &identity, options.get()));
+    FT_Face glyphs = cairo_ft_scaled_font_lock_face(font.get());
+    const auto mapped = mappedFiles();
+    if (glyphs != nullptr && glyphs->stream != nullptr)
+      dropFilePages(mapped, glyphs->stream->base, glyphs->stream->size);
+    if (glyphs != nullptr) cairo_ft_scaled_font_unlock_face(font.get());
+    unsigned int bytes = 0;
+    const char* shaped = hb_blob_get_data(contents, &bytes);
+    dropFilePages(mapped, shaped, bytes);
+  }
+}
+
 void awaitFontMatching() {
   constexpr auto PAUSE = std::chrono::milliseconds(2);
   while (fontMatchingThreads().value_or(0) > 0) std::this_thread::sleep_for(PAUSE);
@@ -144,15 +222,10 @@ void shareHeapsBetweenThreads() {
 // process's memory. The program's own definition of the shaping library's opening is the one that every
 // library finds, so that each file is mapped once and all threads hold the same contents. They are read and
 // never written: made immutable before any thread gets them, a file that would need mending as it is read is
-// refused, like a broken one, instead of being written to under another thread. Files stay open until the
-// process ends, and so does the list of them, which a thread still drawing as the program ends may look in;
-// the program reads the few fonts that it ships with, never one that changes while it runs.
+// refused, like a broken one, instead of being written to under another thread. The program reads the few
+// fonts that it ships with, never one that changes while it runs.
 extern "C" hb_blob_t* hb_blob_create_from_file(const char* file_name) {
-  struct Opened {
-    std::mutex opening;
-    std::map<std::string, hb_blob_t*, std::less<>> files;
-  };
-  static auto& opened = *new Opened;
+  auto& opened = rt::openedFonts();
   const std::scoped_lock lock(opened.opening);
   auto found = opened.files.find(std::string_view(file_name));
   if (found == opened.files.end()) {

@@ -56,6 +56,11 @@ bool releaseThreadFonts();
 /// scale, and each scale is a font of its own, so that a font kept is seldom asked for again once its pieces
 /// are drawn; kept, they held about ten megabytes at the desktop's size. Text that still shows keeps its own.
 void dropFontsLetGo();
+/// Takes the pages of the font files that text has read out of the process's memory. They stay in the
+/// system's cache of the files, and what text drawn later needs is mapped again from there as it is read;
+/// kept, they held every page that any text had needed since the program started, and the first round of the
+/// game read more of them with every stage that brought characters not seen before.
+void dropFontPages();
 /// Waits until no thread matches fonts that may be the calling thread's, as before the thread ends, when its
 /// fonts go with it; at once where the threads cannot be listed. The same name is needed as above.
 void awaitFontMatching();

@@ -142,9 +142,9 @@ TEST(Fonts, AreLetGoOfOnlyOnceNoThreadMatchesThemAnyMore) {
 }
 
 /// Draws a line of text with the calling thread's own fonts.
-void drawText() {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 60);
-  cairo_t* context = cairo_create(surface);
+rt::Surface drawText() {
+  rt::Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 60));
+  cairo_t* context = cairo_create(surface.get());
   PangoLayout* layout = pango_cairo_create_layout(context);
   PangoFontDescription* font = pango_font_description_from_string("Klee One SemiBold 24");
   pango_layout_set_font_description(layout, font);
@@ -153,7 +153,12 @@ void drawText() {
   pango_font_description_free(font);
   g_object_unref(layout);
   cairo_destroy(context);
-  cairo_surface_destroy(surface);
+  cairo_surface_flush(surface.get());
+  return surface;
+}
+
+bool isFontFile(const std::string& path) {
+  return path.ends_with(".ttf") || path.ends_with(".otf") || path.ends_with(".ttc");
 }
 
 /// How many times each font file is mapped into the process.
@@ -164,7 +169,7 @@ std::map<std::string, int> fontFileMappings() {
     const std::size_t path = line.find('/');
     if (path == std::string::npos) continue;
     const std::string file = line.substr(path);
-    if (file.ends_with(".ttf") || file.ends_with(".otf") || file.ends_with(".ttc")) ++mappings[file];
+    if (isFontFile(file)) ++mappings[file];
   }
   return mappings;
 }
@@ -187,6 +192,38 @@ TEST(Fonts, AreMappedOnceForShapingWhateverTheThreadsThatDrawText) {
   counted.count_down();
   ASSERT_FALSE(mappings.empty());
   for (const auto& [file, count] : mappings) EXPECT_LE(count, 2) << file;
+}
+
+/// How much of the font files' mappings is in the process's memory.
+int fontPagesKiB() {
+  int kib = 0;
+  bool font = false;
+  std::ifstream maps("/proc/self/smaps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.starts_with("Rss:")) {
+      if (font) kib += std::stoi(line.substr(line.find_first_of("0123456789")));
+    } else if (line.find('-') < line.find(' ') && line.find(' ') != std::string::npos) {
+      const std::size_t path = line.find('/');
+      font = path != std::string::npos && isFontFile(line.substr(path));
+    }
+  }
+  return kib;
+}
+
+TEST(Fonts, PagesReadAreGivenBackAndReadAgainAsTextNeedsThem) {
+  const rt::Surface before = drawText();
+  ASSERT_GT(fontPagesKiB(), 0);
+  rt::dropFontPages();
+  EXPECT_EQ(fontPagesKiB(), 0);
+  const rt::Surface after = drawText();
+  EXPECT_GT(fontPagesKiB(), 0);
+  const auto pixels = [](const rt::Surface& surface) {
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    return std::string(
+        reinterpret_cast<const char*>(data),
+        cairo_image_surface_get_stride(surface.get()) * cairo_image_surface_get_height(surface.get()));
+  };
+  EXPECT_EQ(pixels(after), pixels(before));
 }
 
 // The drawing library keeps the fonts let go last, glyphs and all, in case they are asked for again.
