@@ -74,7 +74,8 @@ OpenedFonts& openedFonts() {
   return opened;
 }
 
-/// Where the process maps files, from the system's list of its mappings.
+/// Where the process maps files that it only reads, from the system's list of its mappings: the pages of
+/// those are the files' own, and nothing is lost with them.
 std::vector<std::pair<std::uintptr_t, std::uintptr_t>> mappedFiles() {
   std::vector<std::pair<std::uintptr_t, std::uintptr_t>> mapped;
   std::istringstream maps(readFile("/proc/self/maps").value_or(""));
@@ -85,13 +86,13 @@ std::vector<std::pair<std::uintptr_t, std::uintptr_t>> mappedFiles() {
     std::string access, offset, device;
     unsigned long file = 0;
     fields >> std::hex >> from >> dash >> to >> access >> offset >> device >> std::dec >> file;
-    if (file != 0) mapped.emplace_back(from, to);
+    if (file != 0 && access.starts_with("r-")) mapped.emplace_back(from, to);
   }
   return mapped;
 }
 
-/// Takes the block's pages out of the process's memory if all of it lies in one mapping of a file. A library
-/// reads a file into the heap where it cannot map it, and heap pages given back would be lost.
+/// Takes the block's pages out of the process's memory if all of it lies in one such mapping. A library reads
+/// a file into the heap where it cannot map it, and heap pages given back would be lost.
 void dropFilePages(const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& mapped, const void* block,
                    std::size_t bytes) {
   const auto begin = reinterpret_cast<std::uintptr_t>(block);
