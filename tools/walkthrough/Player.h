@@ -67,6 +67,8 @@ class Player {
   void shootInto(const std::string& folder);
   /// Does nothing without a folder.
   void shot(const std::string& label);
+  /// From now on every line of every talk is saved too, not only a block's first.
+  void shootEveryLine() { everyLine_ = true; }
 
   Hand hand;
 
@@ -88,6 +90,7 @@ class Player {
   std::string shotFolder_;
   std::set<std::string> seen_;
   int shotCount_ = 0;
+  bool everyLine_ = false;
 };
 
 }  // namespace quonta::walkthrough

@@ -82,9 +82,15 @@ void Player::talk() {
   if (block.empty()) throw Failure("nobody is talking");
 
   const rt::Clip& window = game.child("_kaiwaWindowMC");
+  int line = 0;
   for (bool afterPause = false; game.getScenarioTag() == block; afterPause = !window.visible) {
     waitFor("the next line of " + block, [&] { return window.visible && window.child("_nextMC").visible; });
-    shootFirstSight(afterPause ? block + "-later" : block);
+    ++line;
+    if (everyLine_) {
+      shot(block + "-line" + (line < 10 ? "0" : "") + std::to_string(line));
+    } else {
+      shootFirstSight(afterPause ? block + "-later" : block);
+    }
     tapObject(window.child("_hitAreaMC"));
   }
   if (game.getStageStat() == StageStep::STEP_NAZOTOKI) settle();

@@ -16,6 +16,7 @@ struct Options {
   std::string scripts = SOURCE_DIR "/tests/walkthroughs";
   std::string package = rt::programFolder();
   std::string shots;
+  bool everyLine = false;
   rt::Device device;
 };
 
@@ -40,6 +41,7 @@ void play(const std::string& tag, const Options& options) {
   if (stageNo > 1) game.prepareSave(stageNo);
   Player player(game.headless, game.main);
   if (!options.shots.empty()) player.shootInto(options.shots + "/" + tag);
+  if (options.everyLine) player.shootEveryLine();
   try {
     playStage(player, stageNo, *script);
   } catch (const Failure&) {
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Plays stages from the book to the result sheet, by pointer events alone."};
   app.add_option("TAG", options.tags, "The stages to play; all that have a walkthrough if none is given");
   app.add_option("--shots", options.shots, "Write screenshots to DIR/TAG/")->type_name("DIR");
+  app.add_flag("--every-line", options.everyLine, "With --shots, save every line of every talk");
   app.add_option("--device", device, "The kind of device")->check(CLI::IsMember(devices));
   app.add_option("--screen", screen, "The phone's pixels")->delimiter('x')->type_name("WxH");
   app.add_option("--scripts", options.scripts, "The folder of the walkthroughs")
