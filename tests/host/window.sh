@@ -77,8 +77,9 @@ try_tutorial() {
   saved '^tutorial|1'
 }
 
-# On the talk window and the result sheet's way out, but beside the book's photos.
-leave_for_book() { tap 604 876; $shoot ending; saved '^stageStatArr| 3 2 2 2 0'; }
+# On the talk window, then on the result sheet's way out, which stands below it; both beside the book's
+# photos and arrows.
+leave_for_book() { tap 604 876; tap 420 1000; $shoot ending; saved '^stageStatArr| 3 2 2 2 0'; }
 
 enter_second_stage() { tap 320 958; tap 450 320; saved '^lastStageNo|2'; }
 

@@ -251,8 +251,8 @@ TEST(ResultPop, ItsEntranceAndBackgroundFollowHowTheStageEnded) {
     sheet.pop.popOpen(mode);
     EXPECT_EQ(sheet.framesUntil([&] { return sheet.shows("_selectBtn"); }), frames);
     EXPECT_EQ(sheet.part("_haikeiMC").currentFrame(), background);
-    EXPECT_EQ(sheet.part("_headerMC").y, 200);
-    EXPECT_EQ(sheet.part("_tagMC").position(), (rt::Point{320, 100}));
+    EXPECT_EQ(sheet.part("_headerMC").y, 180);
+    EXPECT_EQ(sheet.part("_tagMC").position(), (rt::Point{320, 80}));
     EXPECT_EQ(sheet.part("_headerMC._noZyuMC").currentFrame(), 1);
     EXPECT_EQ(sheet.part("_headerMC._noItiMC").currentFrame(), STAGE_NO + 1);
   }

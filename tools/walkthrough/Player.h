@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "frame/Main.h"
 #include "hako/HAKO_BASE.h"
@@ -69,6 +70,8 @@ class Player {
   void shot(const std::string& label);
   /// From now on every line of every talk is saved too, not only a block's first.
   void shootEveryLine() { everyLine_ = true; }
+  /// Called with the label of each first sight, as it would be saved, whether or not shots are taken.
+  void onFirstSight(std::function<void(const std::string&)> watcher) { sightWatcher_ = std::move(watcher); }
 
   Hand hand;
 
@@ -91,6 +94,7 @@ class Player {
   std::set<std::string> seen_;
   int shotCount_ = 0;
   bool everyLine_ = false;
+  std::function<void(const std::string&)> sightWatcher_;
 };
 
 }  // namespace quonta::walkthrough

@@ -123,7 +123,9 @@ void Player::shot(const std::string& label) {
 }
 
 void Player::shootFirstSight(const std::string& label) {
-  if (!label.empty() && seen_.insert(label).second) shot(label);
+  if (label.empty() || !seen_.insert(label).second) return;
+  if (sightWatcher_) sightWatcher_(label);
+  shot(label);
 }
 
 std::string Player::sightLabel() const {

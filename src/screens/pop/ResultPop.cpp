@@ -16,9 +16,9 @@ namespace quonta {
 namespace {
 
 constexpr double MOVE_FACTOR = 0.8;
-constexpr double TAG_Y = 355;
+constexpr double TAG_Y = 335;
 constexpr double TAG_SLIDE = 563;
-constexpr double HEADER_Y = 455;
+constexpr double HEADER_Y = 435;
 constexpr rt::Point RISE{0, -255};
 constexpr int DOGA_DELAY_FRAMES = 20;
 constexpr double HEADER_FADE_STEP = 1.0 / 8;
@@ -45,6 +45,9 @@ ResultPop::ResultPop()
       log_(logMC_, "_log") {
   for (const char* art : {"_headerMC", "_tagMC", "_adWakuMC"})
     Tutility::toEnabled(dialogMC.child(art), false);
+  // The row along the foot keeps below the talk window, which moves down on a taller screen.
+  for (const char* foot : {"_footerMC", "_selectBtn", "_logBtn"})
+    dialogMC.child(foot).y -= main.pro->getStdY();
   const auto latch = [this](std::string_view path, Button button) {
     main.buttonManager->addEventListenerDownUp(
         dialogMC.child(path), [this, button] { buttonFlg_ = button; }, PRESS_SCALE);
