@@ -4,33 +4,12 @@
 
 #include "runtime/Files.h"
 #include "stage/Catalogue.h"
+#include "support/Clearance.h"
 #include "walkthrough/Game.h"
 #include "walkthrough/Script.h"
 
 namespace quonta::test {
 namespace {
-
-/// Room between the talk window's tap zone and a control that opens after the talk, so that a finger still
-/// tapping through the talk does not land on it.
-constexpr double CLEARANCE = 8;
-
-struct Screen {
-  rt::DeviceKind kind;
-  int width, height;
-  int visibleHeight;
-};
-
-/// Where the clip reaches on any of its frames.
-rt::Rect boundsOverFrames(rt::Clip& clip) {
-  const int shown = clip.currentFrame();
-  rt::Rect bounds;
-  for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
-    clip.gotoAndStop(frame);
-    bounds = bounds.united(clip.globalBounds());
-  }
-  clip.gotoAndStop(shown);
-  return bounds;
-}
 
 using Controls = std::vector<std::pair<std::string, rt::Rect>>;
 
@@ -94,14 +73,13 @@ TEST_P(EndOfStage, WhatOpensAfterTheLastTalkStandsClearOfTheTalkWindow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ShortestAndTallest, EndOfStage,
-    testing::Combine(testing::ValuesIn(allTags()),
-                     testing::Values(Screen{rt::DeviceKind::DESKTOP, 640, 1120, Main::stageHeight},
-                                     Screen{rt::DeviceKind::IOS, 1170, 2532, Main::displayHeightMax})),
-    [](const auto& info) {
-      return std::get<0>(info.param) + "_" + std::to_string(std::get<1>(info.param).visibleHeight);
-    });
+INSTANTIATE_TEST_SUITE_P(ShortestAndTallest, EndOfStage,
+                         testing::Combine(testing::ValuesIn(allTags()),
+                                          testing::ValuesIn(SHORTEST_AND_TALLEST)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_" +
+                                  std::to_string(std::get<1>(info.param).visibleHeight);
+                         });
 
 }  // namespace
 }  // namespace quonta::test

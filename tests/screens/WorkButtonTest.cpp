@@ -1,32 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "stage/Catalogue.h"
+#include "support/Clearance.h"
 #include "support/OpenStage.h"
 
 namespace quonta::test {
 namespace {
-
-/// Room between the work button and whatever else takes a tap, so that a hurried finger does not hit both.
-constexpr double CLEARANCE = 8;
-
-/// A phone's screen and the visible height that it gives.
-struct Screen {
-  rt::DeviceKind kind;
-  int width, height;
-  int visibleHeight;
-};
-
-/// Where the clip reaches on any frame of its timeline.
-rt::Rect boundsOverFrames(rt::Clip& clip) {
-  const int shown = clip.currentFrame();
-  rt::Rect bounds;
-  for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
-    clip.gotoAndStop(frame);
-    bounds = bounds.united(clip.globalBounds());
-  }
-  clip.gotoAndStop(shown);
-  return bounds;
-}
 
 /// What takes a tap or shows something in the puzzle phase besides the work button, in stage coordinates.
 std::vector<std::pair<std::string, rt::Rect>> puzzleControls(walkthrough::Player& player) {
@@ -80,11 +59,8 @@ TEST_P(WorkButton, StandsClearOfTheTalkWindowAndEveryOtherControlOnEveryStage) {
   }
 }
 
-// The shortest and the tallest visible area. On any height between them each footer lies between where these
-// two put it, and so does the header, while the work button keeps its place over the shop.
-INSTANTIATE_TEST_SUITE_P(ShortestAndTallest, WorkButton,
-                         testing::Values(Screen{rt::DeviceKind::DESKTOP, 640, 1120, Main::stageHeight},
-                                         Screen{rt::DeviceKind::IOS, 1170, 2532, Main::displayHeightMax}),
+// The work button keeps its place over the shop on every height.
+INSTANTIATE_TEST_SUITE_P(ShortestAndTallest, WorkButton, testing::ValuesIn(SHORTEST_AND_TALLEST),
                          [](const auto& screen) { return std::to_string(screen.param.visibleHeight); });
 
 }  // namespace

@@ -87,6 +87,8 @@ class Player {
   rt::Container* zoom() const;
   std::string sightLabel() const;
   void shootFirstSight(const std::string& label);
+  /// True the first time the label is seen, when the watcher hears of it.
+  bool seeFirst(const std::string& label);
 
   rt::Headless& headless_;
   Main& main_;

@@ -123,9 +123,13 @@ void Player::shot(const std::string& label) {
 }
 
 void Player::shootFirstSight(const std::string& label) {
-  if (label.empty() || !seen_.insert(label).second) return;
+  if (seeFirst(label)) shot(label);
+}
+
+bool Player::seeFirst(const std::string& label) {
+  if (label.empty() || !seen_.insert(label).second) return false;
   if (sightWatcher_) sightWatcher_(label);
-  shot(label);
+  return true;
 }
 
 std::string Player::sightLabel() const {

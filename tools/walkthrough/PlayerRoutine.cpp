@@ -86,10 +86,12 @@ void Player::talk() {
   for (bool afterPause = false; game.getScenarioTag() == block; afterPause = !window.visible) {
     waitFor("the next line of " + block, [&] { return window.visible && window.child("_nextMC").visible; });
     ++line;
+    const std::string sight = afterPause ? block + "-later" : block;
     if (everyLine_) {
+      seeFirst(sight);
       shot(block + "-line" + (line < 10 ? "0" : "") + std::to_string(line));
     } else {
-      shootFirstSight(afterPause ? block + "-later" : block);
+      shootFirstSight(sight);
     }
     tapObject(window.child("_hitAreaMC"));
   }
